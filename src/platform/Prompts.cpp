@@ -1,0 +1,113 @@
+#include "platform/Prompts.h"
+
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "platform/TextFile.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+
+namespace orvandel {
+
+namespace {
+
+QString titleOf(std::string_view title)
+{
+    return title.empty() ? QApplication::applicationName() : toQString(title);
+}
+
+/// The active window, unless it is one that may close itself, and so delete its children, under the box.
+QWidget* owner()
+{
+    QWidget* window = QApplication::activeWindow();
+    return window && window->testAttribute(Qt::WA_DeleteOnClose) ? nullptr : window;
+}
+
+QMessageBox::Icon toQt(MessageBox::Icon icon)
+{
+    constexpr QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Question,
+                                           QMessageBox::Warning, QMessageBox::Critical};
+    return icons[int(icon)];
+}
+
+} // namespace
+
+void Prompts::inform(std::string_view text)
+{
+    show({.text = std::string(text)});
+}
+
+bool Prompts::ask(std::string_view question)
+{
+    return show({.text = std::string(question),
+                 .icon = MessageBox::Icon::Question,
+                 .buttons = MessageBox::Buttons::YesNo}) == Answer::Yes;
+}
+
+bool Prompts::askPermission(std::string_view question, std::string_view title)
+{
+    return show({.text = std::string(question),
+                 .title = std::string(title),
+                 .icon = MessageBox::Icon::Warning,
+                 .buttons = MessageBox::Buttons::YesNo,
+                 .defaultAnswer = Answer::No}) == Answer::Yes;
+}
+
+Answer DesktopPrompts::show(const MessageBox& box)
+{
+    // Boxes often quote a path, so their texts are decoded as paths are.
+    QMessageBox dialog(toQt(box.icon), titleOf(box.title), {}, QMessageBox::Ok, owner());
+    dialog.setTextFormat(Qt::PlainText);
+    dialog.setText(toQPath(withLineEnds(box.text, "\n")));
+    dialog.setDetailedText(toQPath(box.detail));
+    if (box.buttons != MessageBox::Buttons::Ok) {
+        const bool cancel = box.buttons == MessageBox::Buttons::YesNoCancel;
+        dialog.setStandardButtons(QMessageBox::Yes | QMessageBox::No |
+                                  (cancel ? QMessageBox::Cancel : QMessageBox::NoButton));
+        dialog.setDefaultButton(box.defaultAnswer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
+    }
+    const int button = dialog.exec();
+    return button == QMessageBox::Yes ? Answer::Yes : button == QMessageBox::No ? Answer::No : Answer::Cancel;
+}
+
+std::optional<std::string> DesktopPrompts::input(const InputBox& box)
+{
+    QInputDialog dialog(owner());
+    dialog.setWindowTitle(titleOf(box.title));
+    dialog.setLabelText(toCaption(box.prompt));
+    dialog.setTextValue(toQString(box.text));
+    dialog.findChild<QLabel*>()->setTextFormat(Qt::PlainText);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return toBytes(dialog.textValue());
+}
+
+std::optional<std::string> DesktopPrompts::chooseFile(const FileBox& box)
+{
+    QFileDialog dialog(owner(), toQString(box.title), toQPath(box.path), toQString(box.filter));
+    dialog.setDefaultSuffix(toQString(box.defaultExtension));
+    dialog.setFileMode(box.purpose == FileBox::Purpose::Open ? QFileDialog::ExistingFile
+                                                             : QFileDialog::AnyFile);
+    dialog.setAcceptMode(box.purpose == FileBox::Purpose::Save ? QFileDialog::AcceptSave
+                                                               : QFileDialog::AcceptOpen);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return fromQPath(dialog.selectedFiles().first());
+}
+
+std::optional<Colour> DesktopPrompts::chooseColour(Colour initial)
+{
+    const QColor colour = QColorDialog::getColor(toQColor(initial), owner());
+    return colour.isValid() ? std::optional(toColour(colour)) : std::nullopt;
+}
+
+void DesktopPrompts::beep()
+{
+    QApplication::beep();
+}
+
+} // namespace orvandel

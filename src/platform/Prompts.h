@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/Colour.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvandel {
+
+enum class Answer { Yes, No, Cancel };
+
+struct MessageBox {
+    enum class Icon { Information, Question, Warning, Critical };
+    enum class Buttons { Ok, YesNo, YesNoCancel };
+
+    std::string text;
+    std::string detail;
+    /// Empty for the application's title.
+    std::string title;
+    Icon icon = Icon::Information;
+    Buttons buttons = Buttons::Ok;
+    Answer defaultAnswer = Answer::Yes;
+};
+
+struct InputBox {
+    std::string prompt;
+    std::string text;
+    std::string title;
+};
+
+struct FileBox {
+    enum class Purpose { Open, OpenOrCreate, Save };
+
+    Purpose purpose = Purpose::Open;
+    std::string title;
+    /// The file or folder to start at.
+    std::string path;
+    /// As Qt takes it: "Plots (*.plt);;All Files (*)".
+    std::string filter;
+    /// Without its point.
+    std::string defaultExtension;
+};
+
+/// The modal boxes. Each call returns when the user has answered; nothing stands for Cancel.
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    virtual Answer show(const MessageBox& box) = 0;
+    virtual std::optional<std::string> input(const InputBox& box) = 0;
+    virtual std::optional<std::string> chooseFile(const FileBox& box) = 0;
+    virtual std::optional<Colour> chooseColour(Colour initial) = 0;
+    virtual void beep() = 0;
+
+    void inform(std::string_view text);
+    bool ask(std::string_view question);
+    /// A question on which safety depends: Enter answers No.
+    bool askPermission(std::string_view question, std::string_view title = {});
+};
+
+/// Qt's own dialogs, over the active window.
+class DesktopPrompts final : public Prompts {
+public:
+    Answer show(const MessageBox& box) override;
+    std::optional<std::string> input(const InputBox& box) override;
+    std::optional<std::string> chooseFile(const FileBox& box) override;
+    std::optional<Colour> chooseColour(Colour initial) override;
+    void beep() override;
+};
+
+} // namespace orvandel

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/SerialSettings.h"
+#include "platform/Signal.h"
+
+#include <string>
+#include <string_view>
+
+namespace orvandel {
+
+/// A serial port. What has been received waits in it, up to a bound, until it is read; beyond the bound
+/// the port stops reading from the driver. SystemSerialPort is the real one.
+class SerialPort {
+public:
+    enum class LineError { Parity, Overrun, Framing };
+
+    struct InputLines {
+        bool carrierDetect = false;
+        bool dataSetReady = false;
+        bool clearToSend = false;
+    };
+
+    virtual ~SerialPort() = default;
+
+    /// Starts with nothing waiting. Fails with the system's reason.
+    virtual void open(const SerialSettings& settings) = 0;
+    /// What was waiting can still be read afterwards.
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+
+    virtual std::size_t waiting() const = 0;
+    virtual std::string read(std::size_t most) = 0;
+    virtual void discardInput() = 0;
+
+    /// Never blocks. Fails when the port is closed, or when the device has long stopped taking bytes.
+    virtual void write(std::string_view bytes) = 0;
+    virtual std::size_t unsent() const = 0;
+
+    /// The output lines keep their state while the port is closed, and on a device that has none.
+    virtual void setDtr(bool on) = 0;
+    virtual void setRts(bool on) = 0;
+    virtual bool dtr() const = 0;
+    virtual bool rts() const = 0;
+    virtual InputLines inputLines() = 0;
+
+    Signal<> received;
+    Signal<> sent;
+    Signal<LineError> lineError;
+    /// The device has gone, for the reason given, and the port has closed itself.
+    Signal<const std::string&> lost;
+};
+
+} // namespace orvandel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/SerialPort.h"
+
+#include <QSerialPort>
+
+#include <optional>
+
+namespace orvandel {
+
+/// A terminal device of this computer.
+class SystemSerialPort final : public SerialPort {
+public:
+    /// The default bound holds six minutes of data at 115200 baud, for a dialog that is left open.
+    explicit SystemSerialPort(std::size_t mostWaiting = 4 << 20);
+    ~SystemSerialPort() override;
+
+    void open(const SerialSettings& settings) override;
+    void close() override;
+    bool isOpen() const override { return m_port.isOpen(); }
+
+    std::size_t waiting() const override;
+    std::string read(std::size_t most) override;
+    void discardInput() override;
+
+    void write(std::string_view bytes) override;
+    std::size_t unsent() const override { return std::size_t(m_port.bytesToWrite()); }
+
+    void setDtr(bool on) override;
+    void setRts(bool on) override;
+    bool dtr() const override { return m_dtr; }
+    bool rts() const override { return m_rts; }
+    InputLines inputLines() override;
+
+private:
+    struct ErrorCounts {
+        int parity;
+        int overrun;
+        int framing;
+    };
+
+    void applyOutputLines();
+    std::optional<ErrorCounts> errorCounts() const;
+    void reportLineErrors();
+    void handleError(QSerialPort::SerialPortError error);
+
+    QSerialPort m_port;
+    qint64 m_mostWaiting;
+    /// What was waiting when the port closed.
+    QByteArray m_leftOver;
+    /// Nothing where the driver does not count.
+    std::optional<ErrorCounts> m_errorCounts;
+    std::optional<std::string> m_lossReason;
+    bool m_dtr = false;
+    bool m_rts = false;
+};
+
+} // namespace orvandel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/SettingsStore.h"
+
+#include <QRect>
+
+class QWidget;
+
+namespace orvandel {
+
+/// Stored positions and sizes are in twips.
+inline constexpr int twipsPerPixel = 15;
+
+/// Where a window's position and size are kept: the names `prefix` + "Left", "Top", "Width" and "Height",
+/// the last two followed by `sizeSuffix`.
+struct WindowPlacement {
+    SettingsStore::Section section;
+    std::string prefix;
+    QRect defaultTwips;
+    std::string sizeSuffix;
+
+    /// Never makes the window smaller than its contents, or puts it off the screen.
+    void restore(QWidget& window) const;
+    /// A minimised or maximised window keeps what was stored before.
+    void save(const QWidget& window) const;
+};
+
+/// Restores a minimised window, hides a visible one and shows a hidden one.
+void toggleWindow(QWidget& window);
+
+} // namespace orvandel
