@@ -1,0 +1,88 @@
+#include "core/FileGuard.h"
+
+#include "core/KeywordTable.h"
+#include "platform/Error.h"
+#include "platform/Text.h"
+#include "platform/TextFile.h"
+
+#include <algorithm>
+
+namespace orvandel {
+
+namespace {
+
+constexpr std::string_view refusedExtensions[] = {"EXE", "DLL", "OCX", "COM",    "SYS",
+                                                  "VBS", "SO",  "SH",  "DESKTOP"};
+constexpr std::string_view programs[] = {"OrvandelV3", "QvxGateway"};
+
+bool isAnyOf(std::string_view word, const auto& words)
+{
+    return std::ranges::any_of(words, [&](std::string_view other) { return equalsNoCase(word, other); });
+}
+
+} // namespace
+
+FileGuard::FileGuard(const ProgramFolder& folder, std::string settingsFile, const MacroFiles& macros,
+                     SecurityOptions& security, Prompts& prompts)
+    : m_folder(folder)
+    , m_settingsFile(std::move(settingsFile))
+    , m_macros(macros)
+    , m_security(security)
+    , m_prompts(prompts)
+{
+}
+
+std::optional<std::string> FileGuard::CheckKill(std::string_view killstr) const
+{
+    const auto path = m_folder.data(killstr);
+    if (isRestricted(path) || killstr.find_first_of("*?") != killstr.npos) {
+        m_prompts.show({.text = concat("A restricted file type has attempted to be accessed.", lineEnd,
+                                       killstr, lineEnd, "Access denied"),
+                        .icon = MessageBox::Icon::Critical});
+        return {};
+    }
+    if (m_security.mnuReqApp && !isInside(path) &&
+        !m_prompts.askPermission(concat(killstr, lineEnd,
+                                        "A file outside the macro directory is being access for change.",
+                                        lineEnd, "Allow access?")))
+        return {};
+    return path;
+}
+
+bool FileGuard::isRestricted(const std::string& path) const
+{
+    const bool isProgram = (folderOf(path) == m_folder.path() + '/' && isAnyOf(fileNameOf(path), programs)) ||
+                           path == resolvePath("/proc/self/exe");
+    return isProgram || isAnyOf(extensionOf(path), refusedExtensions) || path == m_settingsFile ||
+           liesIn(lower(path), lower(m_folder.controls()));
+}
+
+const std::string& FileGuard::readable(const std::string& path) const
+{
+    if (path == m_settingsFile)
+        throw Error("Access denied: " + path);
+    return path;
+}
+
+bool FileGuard::isInside(const std::string& path) const
+{
+    // "Data" is named too because the user may have made it a link to another disk.
+    if (liesIn(path, m_folder.path()) || liesIn(path, m_folder.data()))
+        return true;
+    // An instruction can make any folder the macro folder, so it counts only if the user chose it.
+    const auto chosen = folderOf(m_macros.openedByUser);
+    return !chosen.empty() && folderOf(m_folder.macro(m_macros.currentFile)) == chosen &&
+           liesIn(path, chosen);
+}
+
+void FileGuard::addInstructions(InstructionTable& table)
+{
+    table.add("SECR", [this](Argument a) {
+        if (a.isOn())
+            m_security.mnuReqApp = true;
+        else if (m_prompts.askPermission(concat("File security is being DISABLED.", lineEnd, "Allow?")))
+            m_security.mnuReqApp = false;
+    });
+}
+
+} // namespace orvandel

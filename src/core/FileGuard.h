@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/Options.h"
+#include "core/Variables.h"
+#include "platform/Paths.h"
+#include "platform/Prompts.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvandel {
+
+class InstructionTable;
+
+/// Judges the file names that instructions give, since they may come from any device or macro.
+/// It judges the resolved path, and that path is the one to open.
+class FileGuard {
+public:
+    FileGuard(const ProgramFolder& folder, std::string settingsFile, const MacroFiles& macros,
+              SecurityOptions& security, Prompts& prompts);
+
+    /// The path of `killstr`, a name in the "Data" folder unless it is absolute, if that file may be changed.
+    /// Tells the user of a refusal and, while "Security Request" is on, asks about a file outside.
+    std::optional<std::string> CheckKill(std::string_view killstr) const;
+
+    /// Whether a path may never be changed. This part of the check asks nothing and shows nothing.
+    bool isRestricted(const std::string& path) const;
+
+    /// Passes on a path that an instruction may read or open; fails for the settings store.
+    const std::string& readable(const std::string& path) const;
+
+    void addInstructions(InstructionTable& table);
+
+private:
+    bool isInside(const std::string& path) const;
+
+    const ProgramFolder& m_folder;
+    std::string m_settingsFile;
+    const MacroFiles& m_macros;
+    SecurityOptions& m_security;
+    Prompts& m_prompts;
+};
+
+} // namespace orvandel

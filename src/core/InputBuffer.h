@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/Setting.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvandel {
+
+/// `rawdatain`: the one queue of lines that wait for the interpreter.
+///
+/// Text is cut into lines as it comes in: a line ends at CR, LFs and empty lines are dropped, and a line
+/// that ends in "(;)" is joined to the next by "(ER)". The last line of queued text needs no CR. Writers
+/// never add braces: a line remembers whether it was received, and only those are checked for them.
+class InputBuffer {
+public:
+    struct Line {
+        /// Without its CR.
+        std::string text;
+        bool received = false;
+    };
+
+    InputBuffer();
+
+    // These fail, and queue nothing, when a runaway macro has filled the buffer to its ceiling.
+
+    /// Queues lines to run next.
+    void QueueFront(std::string_view text);
+    /// The same for text in which a left-over "(ER)" means nothing.
+    void addRaw(std::string_view text);
+    /// Queues lines to run after all complete lines that wait now.
+    void append(std::string_view text);
+    /// Drops everything that waits, and queues `text`.
+    void replace(std::string_view text);
+
+    /// Takes bytes from the link. An unfinished line waits apart for the rest of it.
+    void receive(std::string_view bytes);
+
+    std::optional<Line> take();
+
+    bool hasLines() const { return !m_lines.empty(); }
+    std::size_t lineCount() const { return m_lines.size(); }
+    bool hasReceivedLines() const { return m_receivedLines > 0; }
+    const std::string& unfinishedLine() const { return m_unfinished; }
+    /// The characters that wait, CRs and the unfinished line included.
+    std::size_t size() const { return m_characters + m_unfinished.size(); }
+    /// All that waits as one text, cut after `most` characters.
+    std::string text(std::size_t most = std::string::npos) const;
+
+    void clear();
+    void dropLines();
+    void dropUnfinishedLine() { m_unfinished.clear(); }
+
+    /// The number in `txtBuffer`. The buffer does not enforce it; the pump does.
+    double queueSize() const { return m_queueSize; }
+    /// Raises the queue size to `margin` above what waits, if that exceeds it, so that the program's own
+    /// lines never trip the guards against a device that sends too fast.
+    void makeRoom(std::size_t margin = 500);
+
+    Setting<std::string> txtBuffer{"3000"};
+    /// Brace mode: every received line must be wrapped in "{" and "}".
+    bool bracecheck = false;
+
+    /// There are lines to take.
+    Signal<> filled;
+    /// Notified whenever size() may have changed, so listeners must be cheap.
+    Signal<> sizeChanged;
+
+private:
+    void insert(std::deque<Line>::const_iterator position, std::string_view text);
+
+    std::deque<Line> m_lines;
+    std::string m_unfinished;
+    std::size_t m_characters = 0;
+    std::size_t m_receivedLines = 0;
+    double m_queueSize = 0;
+};
+
+} // namespace orvandel

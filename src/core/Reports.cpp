@@ -1,0 +1,45 @@
+#include "core/Reports.h"
+
+#include "platform/Text.h"
+#include "platform/TextFile.h"
+
+namespace orvandel {
+
+namespace {
+
+constexpr std::string_view errorLogTimeMask = "h:nn:ss AM/PM";
+
+} // namespace
+
+Reports::Reports(const Clock& clock, std::string errorLogPath)
+    : m_clock(clock)
+    , m_errorLogPath(std::move(errorLogPath))
+{
+    const auto firstLine = concat(timeOfDay(errorLogTimeMask), " *** Log started ***\r", lineEnd);
+    attempt([&] { writeFile(m_errorLogPath, firstLine); });
+}
+
+void Reports::ErrTrap(std::string_view place, std::string_view description)
+{
+    const auto entry = concat(timeOfDay(errorLogTimeMask), "  ", place, " >>> ", description);
+    try {
+        appendToFile(m_errorLogPath, concat(entry, lineEnd));
+    } catch (const Error&) {
+        lstLog.add(entry);
+    }
+}
+
+void Reports::ErrLog(std::string_view PendingErr)
+{
+    const auto entry = concat(timeOfDay(timeMask), ' ', PendingErr);
+    lstLog.add('>' + entry);
+    status = entry;
+    errorRaised.notify();
+}
+
+void Reports::showStatus(std::string_view message)
+{
+    status = concat(timeOfDay(timeMask), ':', message);
+}
+
+} // namespace orvandel

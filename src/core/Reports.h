@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/LineList.h"
+#include "platform/Clock.h"
+#include "platform/Error.h"
+#include "platform/Setting.h"
+
+#include <string>
+#include <string_view>
+
+namespace orvandel {
+
+/// Where failures and notices go: the file "log.txt", the log list and the status line.
+class Reports {
+public:
+    /// Starts the error log anew. If that cannot be written, its entries go to the log list.
+    Reports(const Clock& clock, std::string errorLogPath);
+
+    /// Adds a failure to the error log. The user sees nothing.
+    void ErrTrap(std::string_view place, std::string_view description);
+    /// Shows a failure in the log list and the status line.
+    void ErrLog(std::string_view PendingErr);
+    /// Shows the time, ":" and `message` in the status line.
+    void showStatus(std::string_view message);
+
+    /// Runs a step after whose failure work goes on, unseen. Says whether it succeeded.
+    template <class Step>
+    bool trap(std::string_view place, Step&& step)
+    {
+        return succeeds(step, [&](const Error& error) { ErrTrap(place, error.what()); });
+    }
+
+    /// The same for a step whose failure the user must see.
+    template <class Step>
+    bool attempt(Step&& step)
+    {
+        return succeeds(step, [&](const Error& error) { ErrLog(error.what()); });
+    }
+
+    LineList lstLog;
+    Setting<std::string> status;
+    /// Notified by every ErrLog().
+    Signal<> errorRaised;
+
+private:
+    static bool succeeds(auto& step, auto failed)
+    {
+        try {
+            step();
+            return true;
+        } catch (const Error& error) {
+            failed(error);
+            return false;
+        }
+    }
+
+    std::string timeOfDay(std::string_view mask) const { return formatDate(m_clock.now(), mask); }
+
+    const Clock& m_clock;
+    std::string m_errorLogPath;
+};
+
+} // namespace orvandel
