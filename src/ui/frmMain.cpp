@@ -1,0 +1,10 @@
+#include "ui/frmMain.h"
+
+namespace orvandel {
+
+frmMain::frmMain()
+{
+    setObjectName("frmMain");
+}
+
+} // namespace orvandel

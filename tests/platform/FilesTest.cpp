@@ -1,0 +1,104 @@
+#include "support/Files.h"
+
+#include "platform/Paths.h"
+#include "platform/SettingsStore.h"
+#include "platform/Text.h"
+#include "platform/TextFile.h"
+#include "support/Fakes.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include <sys/stat.h>
+
+namespace orvandel {
+
+namespace fs = std::filesystem;
+
+TEST(Paths, ComponentsMatchExactlyFirstThenInAnyCase)
+{
+    const TemporaryFolder root;
+    root.write("data/Run.txt", "");
+    root.write("data/run.txt", "");
+    fs::create_symlink("../outside/new.txt", root / "data/link");
+    fs::create_symlink("loop", root / "loop");
+    const ProgramFolder folder(root.path());
+
+    EXPECT_FALSE(root.has("Data"));
+    EXPECT_TRUE(root.has("Macro"));
+    const std::pair<std::string, std::string> cases[] = {
+        {"run.txt", "data/run.txt"},
+        {" RUN.TXT ", "data/Run.txt"},
+        {"..\\MACRO\\.\\New.vqm", "Macro/New.vqm"},
+        {upper(root / "data\\run.txt"), "data/Run.txt"},
+        {"LINK", "outside/new.txt"},
+        {"../loop", "loop"},
+        {std::string("a.sh\0.txt", 9), "data/a.sh"},
+        {"gr\xFCn", "data/gr\xC3\xBCn"},
+    };
+    for (const auto& [name, path] : cases)
+        EXPECT_EQ(folder.data(name), root / path) << name;
+    EXPECT_FALSE(liesIn("/a/data2/x", "/a/data"));
+}
+
+TEST(TextFile, AllLineEndsReadAlike)
+{
+    EXPECT_THAT(splitLines("a\r\nb\rc\n\nd\r\n"), testing::ElementsAre("a", "b", "c", "", "d"));
+    EXPECT_EQ(withLineEnds("a\nb\r\n", "\r"), "a\rb\r");
+}
+
+TEST(TextFile, OnlyRegularFilesAreOpened)
+{
+    const TemporaryFolder root;
+    mkfifo((root / "pipe").c_str(), 0600);
+    EXPECT_THROW(readFile(root / "pipe"), Error);
+    EXPECT_THROW(appendToFile(root / "pipe", "x"), Error);
+    EXPECT_THROW(writeFile("/dev/null", "x"), Error);
+    EXPECT_THROW(readFile(root / "missing"), Error);
+}
+
+TEST(SettingsStore, KeepsAnyTextPrivatelyUnderNamesOfAnyCase)
+{
+    const TemporaryFolder root;
+    const std::string text = "@Variant( a,\"b\";\r\xE9 ";
+    SettingsStore(root / "new/store.conf").section().save("RTS_On", text);
+
+    EXPECT_EQ(SettingsStore(root / "new/store.conf").section("SETTINGS").get("rts_on"), text);
+    EXPECT_EQ(fs::status(root / "new/store.conf").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(SettingsStore, NamesFromOutsideReachNoOtherSection)
+{
+    const TemporaryFolder root;
+    SettingsStore store(root / "store.conf");
+    store.section().save("startupmac", "mine");
+    for (const auto* section : {"Settings", "", "/", "../Settings", "\\Settings"}) {
+        for (const auto* name : {"startupmac", "Settings/startupmac", "../Settings/startupmac"}) {
+            EXPECT_EQ(store.foreignSection(section).get(name), "") << section << ' ' << name;
+            store.foreignSection(section).save(name, "theirs");
+        }
+    }
+    EXPECT_EQ(store.section().get("startupmac"), "mine");
+}
+
+TEST(SettingsStore, PasswordsStayOutOfTheFileWhereThereIsAKeyring)
+{
+    const TemporaryFolder root;
+    SettingsStore store(root / "store.conf");
+    FakeKeyring keyring;
+    store.section().savePassword("PSWD", "", keyring);
+    EXPECT_EQ(store.section().getPassword("PSWD", keyring), "");
+    EXPECT_EQ(keyring.uses, 0);
+
+    for (const bool available : {false, true}) {
+        keyring.available = available;
+        store.section().savePassword("PSWD", "sesame", keyring);
+        store.flush();
+        EXPECT_EQ(store.section().getPassword("PSWD", keyring), "sesame");
+        EXPECT_EQ(contains(root.read("store.conf"), "sesame"), !available);
+    }
+}
+
+} // namespace orvandel

@@ -1,0 +1,54 @@
+#include "platform/Error.h"
+#include "platform/SystemSerialPort.h"
+#include "support/Files.h"
+#include "support/PseudoTerminal.h"
+
+#include <gtest/gtest.h>
+
+namespace orvandel {
+
+TEST(SerialPort, CarriesBytesBothWaysAndRemembersItsLines)
+{
+    PseudoTerminal device;
+    SystemSerialPort port;
+    port.setDtr(true);
+    port.open({.port = device.path(), .baud = "115200"});
+    port.setRts(true);
+    EXPECT_TRUE(port.dtr() && port.rts());
+
+    const std::string bytes("a\0\r\n\xFF", 5);
+    device.write(bytes);
+    ASSERT_TRUE(eventually([&] { return port.waiting() == bytes.size(); }));
+    port.write(port.read(100));
+    EXPECT_EQ(device.read(bytes.size()), bytes);
+}
+
+TEST(SerialPort, RefusesWhatIsNoTerminalAndSettingsThatMakeNoSense)
+{
+    const TemporaryFolder root;
+    const PseudoTerminal device;
+    SystemSerialPort port;
+    for (const auto& name :
+         {root.write("file", ""), root / "missing", std::string("/dev/zero"), std::string("COM 0")})
+        EXPECT_THROW(port.open({.port = name}), Error) << name;
+    EXPECT_THROW(port.open({.port = device.path(), .baud = "fast"}), Error);
+    EXPECT_EQ(devicePath(" COM 12"), "/dev/ttyS11");
+}
+
+TEST(SerialPort, AnUnpluggedDeviceClosesThePortAndLosesNothingReceived)
+{
+    PseudoTerminal device;
+    SystemSerialPort port;
+    int losses = 0;
+    port.lost.connect([&](const std::string&) { ++losses; });
+    port.open({.port = device.path()});
+    device.write("1,2\r");
+    ASSERT_TRUE(eventually([&] { return port.waiting() == 4; }));
+
+    device.unplug();
+    ASSERT_TRUE(eventually([&] { return !port.isOpen(); }));
+    EXPECT_EQ(losses, 1);
+    EXPECT_EQ(port.read(100), "1,2\r");
+}
+
+} // namespace orvandel

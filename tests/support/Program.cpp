@@ -1,0 +1,85 @@
+#include "support/Program.h"
+
+#include "app/Application.h"
+
+#include <QCoreApplication>
+
+namespace orvandel {
+
+Program::Program()
+{
+    restart();
+}
+
+Program::~Program() = default;
+
+void Program::restart()
+{
+    m_application.reset();
+    // A new port drops the listeners that the ended program left on the old one.
+    std::destroy_at(&port);
+    std::construct_at(&port);
+    m_application = std::make_unique<Application>(Environment{
+        .clock = clock,
+        .prompts = prompts,
+        .shell = shell,
+        .keyring = keyring,
+        .SerialComm = port,
+        .programFolder = folder.path(),
+        .settingsFile = elsewhere / "settings.conf",
+    });
+    settle();
+    app().link.mnuConnect_Click();
+    queue("!ECHO OFF");
+}
+
+State& Program::state()
+{
+    return app().state;
+}
+
+void Program::send(std::string_view lines)
+{
+    port.deliver(concat(lines, '\r'));
+    settle();
+}
+
+void Program::queue(std::string_view lines)
+{
+    state().rawdatain.append(lines);
+    state().rawdatain.makeRoom();
+    settle();
+}
+
+void Program::wait(Milliseconds time)
+{
+    clock.advance(time);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    clock.advance(0ms);
+}
+
+std::string Program::takeSent()
+{
+    auto bytes = std::exchange(port.written, {});
+    if (bytes.ends_with('\r'))
+        bytes.pop_back();
+    return bytes;
+}
+
+std::string Program::replyTo(std::string_view lines)
+{
+    takeSent();
+    send(lines);
+    return takeSent();
+}
+
+std::vector<std::string> Program::takeLog()
+{
+    LineList& log = app().reports.lstLog;
+    std::vector<std::string> entries(log.lines().begin(), log.lines().end());
+    log.clear();
+    return entries;
+}
+
+} // namespace orvandel

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/State.h"
+#include "platform/Timer.h"
+#include "support/FakeClock.h"
+#include "support/Fakes.h"
+#include "support/Files.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace orvandel {
+
+// Tests that reach beyond the protocol and the shared state include app/Application.h themselves.
+class Application;
+
+struct Exchange {
+    std::string_view line;
+    std::string_view reply;
+};
+
+/// The real program, in a folder of its own, with a fake clock, port, desktop and user. It starts connected,
+/// with the echo marker off and no window shown.
+class Program : public testing::Test {
+protected:
+    Program();
+    ~Program() override;
+
+    /// The device sends `lines` and a CR, and the program handles all that follows from them.
+    void send(std::string_view lines);
+    /// The same for lines that the program queues itself; this works while disconnected too.
+    void queue(std::string_view lines);
+    /// Lets time pass, with every timer that falls into it.
+    void wait(Milliseconds time);
+    /// Lets the program finish what it has begun; no time passes.
+    void settle() { wait(0ms); }
+
+    /// What the program has sent since the last call, without the final CR.
+    std::string takeSent();
+    std::string replyTo(std::string_view lines);
+    /// The entries of the log list since the last call.
+    std::vector<std::string> takeLog();
+
+    /// Ends the program and starts it again, with the same folder and settings.
+    void restart();
+
+    Application& app() { return *m_application; }
+    State& state();
+
+    FakeClock clock;
+    FakePrompts prompts;
+    FakeShell shell;
+    FakeKeyring keyring;
+    FakeSerialPort port;
+    /// The program folder.
+    TemporaryFolder folder;
+    /// A folder outside it, which also holds the settings.
+    TemporaryFolder elsewhere;
+
+private:
+    std::unique_ptr<Application> m_application;
+};
+
+} // namespace orvandel
