@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include "interp/QueueInstructions.h"
+
 namespace orvandel {
 
 Application::Application(const Environment& environment)
@@ -10,10 +12,30 @@ Application::Application(const Environment& environment)
     , state(environment.clock)
     , guard(folder, store.path(), state.macroFiles, state.security, environment.prompts)
     , link(environment.SerialComm, state.rawdatain)
-    , pump(environment.clock, link, state.rawdatain, state.instructions, reports)
+    , interpreter({
+          .rawdatain = state.rawdatain,
+          .instructions = state.instructions,
+          .inputOptions = state.inputOptions,
+          .plotOptions = state.plotOptions,
+          .logOptions = state.logOptions,
+          .time = state.time,
+          .reports = reports,
+      })
+    , pump({
+          .clock = environment.clock,
+          .link = link,
+          .rawdatain = state.rawdatain,
+          .interpreter = interpreter,
+          .inputOptions = state.inputOptions,
+          .prompts = environment.prompts,
+          .reports = reports,
+      })
 {
     guard.addInstructions(state.instructions);
     link.addInstructions(state.instructions);
+    addQueueInstructions(state.instructions, state.rawdatain);
+    addDataFormatInstructions(state.instructions, state.inputOptions);
+    pump.start();
 }
 
 } // namespace orvandel

@@ -3,6 +3,7 @@
 #include "app/State.h"
 #include "core/FileGuard.h"
 #include "core/Reports.h"
+#include "interp/Interpreter.h"
 #include "interp/Pump.h"
 #include "platform/Keyring.h"
 #include "platform/SettingsStore.h"
@@ -36,6 +37,7 @@ public:
     FileGuard guard;
 
     Link link;
+    Interpreter interpreter;
     Pump pump;
 
     frmMain mainWindow;

@@ -86,7 +86,9 @@ void InputBuffer::addRaw(std::string_view text)
 
 void InputBuffer::append(std::string_view text)
 {
+    const auto linesBefore = lineCount();
     insert(m_lines.end(), text);
+    m_linesAppended += lineCount() - linesBefore;
 }
 
 void InputBuffer::replace(std::string_view text)
@@ -99,7 +101,8 @@ void InputBuffer::receive(std::string_view bytes)
 {
     cutLines(bytes, m_unfinished, [this](std::string line) {
         m_characters += line.size() + 1;
-        ++m_receivedLines;
+        m_receivedCharacters += line.size() + 1;
+        ++m_linesAppended;
         m_lines.push_back({std::move(line), true});
     });
     sizeChanged.notify();
@@ -114,7 +117,8 @@ std::optional<InputBuffer::Line> InputBuffer::take()
     Line line = std::move(m_lines.front());
     m_lines.pop_front();
     m_characters -= line.text.size() + 1;
-    m_receivedLines -= line.received;
+    if (line.received)
+        m_receivedCharacters -= line.text.size() + 1;
     sizeChanged.notify();
     return line;
 }
@@ -136,7 +140,7 @@ void InputBuffer::clear()
 void InputBuffer::dropLines()
 {
     m_lines.clear();
-    m_characters = m_receivedLines = 0;
+    m_characters = m_receivedCharacters = 0;
     sizeChanged.notify();
 }
 

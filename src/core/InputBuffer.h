@@ -42,10 +42,15 @@ public:
 
     bool hasLines() const { return !m_lines.empty(); }
     std::size_t lineCount() const { return m_lines.size(); }
-    bool hasReceivedLines() const { return m_receivedLines > 0; }
+    bool hasReceivedLines() const { return m_receivedCharacters > 0; }
+    /// How many lines were ever put at the back. Lines put in front leave it alone, so it tells a reader
+    /// when all that was waiting at some moment has been taken.
+    std::uint64_t linesAppended() const { return m_linesAppended; }
     const std::string& unfinishedLine() const { return m_unfinished; }
     /// The characters that wait, CRs and the unfinished line included.
     std::size_t size() const { return m_characters + m_unfinished.size(); }
+    /// The share of size() that the program queued itself.
+    std::size_t queuedSize() const { return m_characters - m_receivedCharacters; }
     /// All that waits as one text, cut after `most` characters.
     std::string text(std::size_t most = std::string::npos) const;
 
@@ -74,7 +79,8 @@ private:
     std::deque<Line> m_lines;
     std::string m_unfinished;
     std::size_t m_characters = 0;
-    std::size_t m_receivedLines = 0;
+    std::size_t m_receivedCharacters = 0;
+    std::uint64_t m_linesAppended = 0;
     double m_queueSize = 0;
 };
 

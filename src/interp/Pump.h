@@ -1,27 +1,57 @@
 #pragma once
 
-#include "core/InputBuffer.h"
-#include "core/KeywordTable.h"
-#include "core/Reports.h"
+#include "platform/Signal.h"
 #include "platform/Timer.h"
-#include "settings/Link.h"
 
 namespace orvandel {
 
-/// Takes lines from the input buffer whenever there are any, and hands instructions to their owners.
+class InputBuffer;
+class Interpreter;
+class Link;
+class Prompts;
+class Reports;
+struct InputOptions;
+
+/// Feeds the interpreter from the input buffer, and the buffer from the link. It wakes when there is input,
+/// lets the event loop run every few milliseconds, and sleeps when there is none. While a line is in hand,
+/// for instance under a box that the line opened, it takes no other.
 class Pump {
 public:
-    Pump(Clock& clock, Link& link, InputBuffer& rawdatain, const InstructionTable& instructions,
-         Reports& reports);
+    struct Needs {
+        Clock& clock;
+        Link& link;
+        InputBuffer& rawdatain;
+        Interpreter& interpreter;
+        const InputOptions& inputOptions;
+        Prompts& prompts;
+        Reports& reports;
+    };
 
-private:
+    explicit Pump(const Needs& needs);
+
+    /// Lines wait in the buffer before start() and after stop().
+    void start();
+    void stop();
+
+    /// Handles at once every line that is waiting, and those that they put in front. A handler may call it.
     void ProcessData();
 
-    Link& m_link;
-    InputBuffer& m_buffer;
-    const InstructionTable& m_instructions;
-    Reports& m_reports;
+    /// The last line has been handled, and nothing more is waiting.
+    Signal<> idle;
+
+private:
+    void wake();
+    void tick();
+    void takeFromLink();
+    void handleNextLine();
+    void guardQueue();
+    void stopOnError();
+
+    Needs m_needs;
     Timer m_timer;
+    bool m_started = false;
+    /// How many calls are handling lines, one inside the other.
+    int m_depth = 0;
 };
 
 } // namespace orvandel
