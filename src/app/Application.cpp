@@ -11,7 +11,9 @@ Application::Application(const Environment& environment)
     , reports(environment.clock, folder.file("log.txt"))
     , state(environment.clock)
     , guard(folder, store.path(), state.macroFiles, state.security, environment.prompts)
-    , link(environment.SerialComm, state.rawdatain)
+    , link({environment.clock, environment.prompts, environment.keyring, environment.SerialComm, store,
+            reports, state.rawdatain, state.inputOptions, state.security})
+    , upload(store, environment.keyring)
     , interpreter({
           .rawdatain = state.rawdatain,
           .instructions = state.instructions,
@@ -33,6 +35,8 @@ Application::Application(const Environment& environment)
 {
     guard.addInstructions(state.instructions);
     link.addInstructions(state.instructions);
+    link.addValues(state.values);
+    upload.addInstructions(state.instructions);
     addQueueInstructions(state.instructions, state.rawdatain);
     addDataFormatInstructions(state.instructions, state.inputOptions);
     pump.start();

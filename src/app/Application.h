@@ -9,6 +9,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
 #include "settings/Link.h"
+#include "settings/UploadSettings.h"
 #include "ui/frmMain.h"
 
 namespace orvandel {
@@ -37,6 +38,7 @@ public:
     FileGuard guard;
 
     Link link;
+    UploadSettings upload;
     Interpreter interpreter;
     Pump pump;
 

@@ -1,40 +1,281 @@
 #include "settings/Link.h"
 
-#include "core/KeywordTable.h"
+#include "core/InputBuffer.h"
+#include "core/Options.h"
+#include "core/Reports.h"
+#include "platform/Number.h"
+#include "platform/Text.h"
+#include "settings/TcpClient.h"
 
 namespace orvandel {
 
-Link::Link(SerialPort& SerialComm, InputBuffer& rawdatain)
-    : m_port(SerialComm)
-    , m_buffer(rawdatain)
+namespace {
+
+constexpr std::string_view echoMarker = "|Q|";
+constexpr std::size_t drainedBelow = 50;
+
+const std::string closedStatus = "TCP Connection Closed";
+const std::string unreachableStatus = "Err-Closed";
+
+/// A number goes out as that byte, and any other text as the digits of its first character's code.
+std::string binaryForm(std::string_view text)
 {
-    m_port.received.connect([this] { received.notify(); });
+    if (const auto number = parseNumber(text)) {
+        const int code = toInt32(*number);
+        if (code < 0 || code > 255)
+            throw Error::invalidArgument();
+        return std::string(1, char(code));
+    }
+    if (text.empty())
+        throw Error::invalidArgument();
+    return std::to_string(static_cast<unsigned char>(text.front()));
 }
+
+} // namespace
+
+Link::Link(const Needs& needs)
+    : settings(needs.store, needs.keyring, needs.rawdatain)
+    , lblRX(needs.clock)
+    , lblTX(needs.clock)
+    , m_prompts(needs.prompts)
+    , m_port(needs.SerialComm)
+    , m_reports(needs.reports)
+    , m_buffer(needs.rawdatain)
+    , m_format(needs.inputOptions)
+    , m_security(needs.security)
+    , m_tcp(std::make_unique<TcpClient>(needs.clock))
+    , m_receiver(needs.clock, m_port, *m_tcp, m_buffer, m_format, m_reports)
+    , m_tcpNoticeTimer(needs.clock, [this] { showTcpNotice(); })
+{
+    m_port.received.connect([this] { noteArrival(); });
+    m_port.lost.connect([this](const std::string& reason) { failSerial(reason); });
+    settings.optTCP.changed.connect([this] { disconnect(); });
+    watchGateway();
+}
+
+Link::~Link() = default;
 
 void Link::mnuConnect_Click()
 {
     if (mnuConnect)
-        m_port.close();
+        disconnect();
     else
-        m_port.open({});
-    mnuConnect = m_port.isOpen();
+        connect();
+}
+
+void Link::connect(Queue queue)
+{
+    disconnect();
+    m_buffer.bracecheck = false;
+    m_overTcp = settings.optTCP;
+    mnuConnect = true;
+    if (m_overTcp)
+        TCPConnect();
+    else
+        openSerial(queue);
+}
+
+void Link::disconnect()
+{
+    if (!mnuConnect)
+        return;
+    m_buffer.bracecheck = false;
+    if (m_overTcp)
+        tcpClosed();
+    else
+        closeSerial();
+    lblconnected = LampColour::Red;
+    mnuConnect = false;
+}
+
+void Link::beginConnection()
+{
+    lblconnected = LampColour::Yellow;
+    m_receiver.restart(m_overTcp ? Receiver::Source::Tcp : Receiver::Source::Serial);
 }
 
 void Link::sendata(std::string_view strout)
 {
-    if (mnuConnect)
-        m_port.write(concat(strout, chkMicroEcho ? "|Q|" : "", '\r'));
+    if (!mnuConnect)
+        return;
+    std::string bytes = m_format.mnuUseBinary ? binaryForm(strout) : std::string(strout);
+    if (settings.chkMicroEcho)
+        bytes += echoMarker;
+    if (m_overTcp)
+        return TCPSend(bytes + '\r');
+    m_port.write(m_format.mnuUseBinary ? bytes : bytes + '\r');
+    lblTX.flash();
+}
+
+void Link::sendRaw(std::string_view line)
+{
+    if (!mnuConnect)
+        return;
+    if (m_overTcp)
+        TCPSend(concat(line, '\r'));
+    else
+        m_port.write(concat(line, '\r'));
+}
+
+void Link::noteArrival()
+{
+    lblRX.flash();
+    throttle();
+    received.notify();
 }
 
 void Link::handOver()
 {
-    m_buffer.receive(m_port.read(1000));
+    if (waiting() == 0)
+        return;
+    m_receiver.handOver();
+    // The device is stopped at a line end, until the pump has handled what it sent.
+    const bool atLineEnd = m_buffer.hasReceivedLines() && m_buffer.unfinishedLine().empty();
+    if (m_handshaking && atLineEnd && !settings.chkRTS_ON)
+        m_port.setRts(false);
 }
 
-void Link::addInstructions(InstructionTable& table)
+void Link::dropLines()
 {
-    table.add("SEND", [this](Argument a) { sendata(a.trimmed()); });
-    table.addSwitch("ECHO", chkMicroEcho);
+    m_receiver.dropLines();
+    if (m_format.mnuUseBinary)
+        m_buffer.clear();
+}
+
+void Link::mnuClearQue_Click()
+{
+    m_receiver.dropLines();
+    m_buffer.clear();
+}
+
+void Link::throttle()
+{
+    const std::size_t inLink = waiting();
+    if (settings.chkDTR && double(m_buffer.size() + inLink) > m_buffer.queueSize()) {
+        m_port.setDtr(false);
+        m_dtrThrottled = true;
+    }
+    if (m_handshaking && !settings.chkRTS_ON && double(inLink) > m_buffer.queueSize())
+        m_port.setRts(false);
+}
+
+void Link::unthrottle()
+{
+    // Neither the program's own lines nor half a line of the device's may keep the device stopped for good.
+    const bool caughtUp = waiting() == 0 && !m_buffer.hasReceivedLines();
+    if (m_handshaking && caughtUp)
+        m_port.setRts(true);
+
+    const bool drained = m_buffer.size() + waiting() < drainedBelow;
+    const bool relieved = m_dtrThrottled && caughtUp && double(m_buffer.size()) <= m_buffer.queueSize();
+    if (settings.chkDTR && (drained || relieved)) {
+        m_port.setDtr(true);
+        m_dtrThrottled = false;
+    }
+}
+
+void Link::openSerial(Queue queue)
+{
+    beginConnection();
+    if (queue == Queue::Clear)
+        m_buffer.clear();
+    m_port.setDtr(settings.chkDTR);
+    m_port.setRts(settings.chkRts || settings.chkRTS_ON);
+    try {
+        m_port.open(settings.serial());
+    } catch (const Error& error) {
+        return failSerial(error.what());
+    }
+    m_handshaking = settings.chkRts;
+    lblconnected = LampColour::Green;
+}
+
+void Link::closeSerial()
+{
+    m_port.close();
+    m_port.setDtr(false);
+    m_handshaking = m_dtrThrottled = false;
+    if (waiting() > 0)
+        received.notify();
+}
+
+void Link::failSerial(const std::string& reason)
+{
+    disconnect();
+    m_reports.lstLog.add(reason);
+    m_prompts.beep();
+    MessageBox box;
+    box.text = "The selected port is not available.Please check the selected Port under 'Configuration'";
+    box.detail = reason;
+    box.icon = MessageBox::Icon::Warning;
+    m_prompts.show(box);
+}
+
+void Link::watchGateway()
+{
+    m_tcp->received.connect([this] { noteArrival(); });
+    m_tcp->sent.connect([this] { lblTX.flash(); });
+    m_tcp->welcomed.connect([this] {
+        lblStatus = "Passed... Connected";
+        lblconnected = LampColour::Green;
+    });
+    m_tcp->ended.connect([this](TcpClient::Ending ending, const std::string& reason) {
+        // After a mere fault the link counts as connected still, and the next send opens it again.
+        if (ending != TcpClient::Ending::Fault)
+            disconnect();
+        switch (ending) {
+        case TcpClient::Ending::Unreachable:
+            return endTcp(unreachableStatus,
+                          "The TCP Connection failed.\r\nThe IP/Port setting may be incorrect,\r\n"
+                          "or the Gateway may not be listening or is currently busy",
+                          reason);
+        case TcpClient::Ending::Refused:
+            return endTcp("Password failed- Closed Connection", "The TCP connection password failed.",
+                          reason);
+        case TcpClient::Ending::ClosedByPeer:
+            return endTcp(closedStatus, closedStatus, reason);
+        case TcpClient::Ending::Fault:
+            return endTcp("Error- TCP Closed", "The TCP Connection closed on an errror.", reason);
+        }
+    });
+}
+
+void Link::TCPConnect()
+{
+    beginConnection();
+    lblStatus = "Connecting via TCP";
+    m_tcp->open(trim(*settings.txtIP), settings.tcpPort(), settings.password());
+}
+
+void Link::TCPSend(std::string_view strSend)
+{
+    if (!m_tcp->isOpen())
+        TCPConnect();
+    if (m_tcp->isOpen())
+        m_tcp->write(strSend);
+}
+
+void Link::tcpClosed()
+{
+    m_tcp->close();
+    lblStatus = closedStatus;
+}
+
+void Link::endTcp(std::string status, std::string message, const std::string& reason)
+{
+    lblStatus = std::move(status);
+    lblconnected = LampColour::Red;
+    m_tcpNotice.text = std::move(message);
+    m_tcpNotice.detail = reason;
+    m_tcpNotice.icon = MessageBox::Icon::Warning;
+    m_tcpNoticeTimer.startOnce(0ms);
+}
+
+void Link::showTcpNotice()
+{
+    m_prompts.show(std::exchange(m_tcpNotice, {}));
+    if (*lblStatus == unreachableStatus)
+        lblStatus = closedStatus;
 }
 
 } // namespace orvandel

@@ -1,34 +1,118 @@
 #pragma once
 
 #include "core/Device.h"
-#include "core/InputBuffer.h"
+#include "platform/ActivityLamp.h"
+#include "platform/Prompts.h"
 #include "platform/SerialPort.h"
+#include "settings/PortSettings.h"
+#include "settings/Receiver.h"
+
+#include <memory>
 
 namespace orvandel {
 
 class InstructionTable;
+class TcpClient;
+class ValueTable;
+struct SecurityOptions;
 
-/// The connection to the microcontroller.
+/// The connection to the microcontroller, by serial port or through a gateway. What it receives waits in
+/// it, up to a bound, until the pump asks for the next slice.
 class Link final : public Device {
 public:
-    Link(SerialPort& SerialComm, InputBuffer& rawdatain);
+    struct Needs {
+        Clock& clock;
+        Prompts& prompts;
+        Keyring& keyring;
+        SerialPort& SerialComm;
+        SettingsStore& store;
+        Reports& reports;
+        InputBuffer& rawdatain;
+        const InputOptions& inputOptions;
+        const SecurityOptions& security;
+    };
 
+    /// Whether opening the serial port empties the input buffer.
+    enum class Queue { Clear, Keep };
+
+    explicit Link(const Needs& needs);
+    ~Link() override;
+
+    /// Connects or disconnects. A failure is shown to the user, not thrown.
     void mnuConnect_Click();
+    /// Connects afresh. Over TCP this returns at once, and what is sent waits for the gateway's verdict.
+    void connect(Queue queue = Queue::Clear);
+    /// Does nothing while disconnected. What had been received can still be handed over.
+    void disconnect();
+
     void sendata(std::string_view strout) override;
+    /// For terminal mode: `line` and a CR, with no conversion and no echo marker.
+    void sendRaw(std::string_view line);
 
-    /// Moves a slice of what has been received into the input buffer.
+    /// The bytes that have been received and not yet handed over.
+    std::size_t waiting() const { return m_receiver.waiting(); }
+    /// Moves a slice of them, well under the queue size, into the input buffer.
     void handOver();
+    /// Drops every complete line, here and in the input buffer. In text mode an unfinished one stays.
+    void dropLines();
+    /// Drops everything that waits, here and in the input buffer.
+    void mnuClearQue_Click();
 
+    /// Flow control, before each line: lowers DTR and RTS, where they are in use, if too much waits.
+    void throttle();
+    /// Flow control, after each pass of the pump: raises them again if it has caught up.
+    void unthrottle();
+
+    /// "CONN", "PORT", "SRTS", "SDTR", "SEND", "BSND" and "ECHO".
     void addInstructions(InstructionTable& table);
+    /// "CD", "DSR", "CTS", "RTS" and "DTR".
+    void addValues(ValueTable& table);
 
+    PortSettings settings;
+
+    /// Only the link assigns these: a menu item or button follows `mnuConnect` and calls mnuConnect_Click().
     Setting<bool> mnuConnect;
-    Setting<bool> chkMicroEcho = true;
+    Setting<LampColour> lblconnected = LampColour::Red;
+    ActivityLamp lblRX;
+    ActivityLamp lblTX;
+    /// The status line of the TCP page.
+    Setting<std::string> lblStatus{"Status"};
+
     /// There is something to hand over.
     Signal<> received;
 
 private:
+    void beginConnection();
+    void noteArrival();
+
+    void openSerial(Queue queue);
+    void closeSerial();
+    void failSerial(const std::string& reason);
+
+    void watchGateway();
+    void TCPConnect();
+    void TCPSend(std::string_view strSend);
+    void tcpClosed();
+    void endTcp(std::string status, std::string message, const std::string& reason);
+    void showTcpNotice();
+
+    Prompts& m_prompts;
     SerialPort& m_port;
+    Reports& m_reports;
     InputBuffer& m_buffer;
+    const InputOptions& m_format;
+    const SecurityOptions& m_security;
+
+    std::unique_ptr<TcpClient> m_tcp;
+    Receiver m_receiver;
+    /// How the present connection was made; the settings may have moved on since.
+    bool m_overTcp = false;
+    bool m_handshaking = false;
+    bool m_dtrThrottled = false;
+
+    /// A box runs the event loop, so it is not shown from within a socket's signal.
+    MessageBox m_tcpNotice;
+    Timer m_tcpNoticeTimer;
 };
 
 } // namespace orvandel

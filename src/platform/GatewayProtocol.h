@@ -1,0 +1,21 @@
+#pragma once
+
+// What the gateway and its client say to each other. The client opens with the password and the gateway
+// answers with a verdict; after that, bytes pass unchanged. None of these texts has a line end.
+
+#include <string_view>
+
+namespace orvandel {
+
+inline constexpr std::string_view gatewayWelcome = "Welcome to MIRDAX";
+inline constexpr std::string_view gatewayRefusal = "Failed Connect";
+/// What every notice of the gateway begins with.
+inline constexpr std::string_view gatewayNotice = "TCPMsg:";
+
+inline constexpr std::string_view defaultGatewayPort = "9001";
+
+/// The setting that stands in for an empty password box, in both programs, and its value until it is set.
+inline constexpr std::string_view defaultPasswordSetting = "DefaultPassword";
+inline constexpr std::string_view defaultGatewayPassword = "QUILLBrim";
+
+} // namespace orvandel

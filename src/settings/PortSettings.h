@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/SerialSettings.h"
+#include "platform/Setting.h"
+#include "platform/SettingsStore.h"
+
+#include <cstdint>
+
+namespace orvandel {
+
+class InputBuffer;
+
+/// How the next connection is to be made: the "Port" page of the configuration, and its stored defaults.
+class PortSettings {
+public:
+    /// The port list begins with "COM 1" to "COM 9".
+    static constexpr int numberedPorts = 9;
+
+    /// Starts with the stored defaults, and gives the input buffer its stored queue size.
+    PortSettings(SettingsStore& store, Keyring& keyring, InputBuffer& rawdatain);
+
+    /// For a new plot: goes back to the stored baud rate, frame, queue size, "DTR" and "RTS". The queue size
+    /// stays above what is queued.
+    void reloadLineDefaults();
+
+    /// Stores the serial settings, and "Serial" as the connection type.
+    void cmdDefault_Click();
+    /// Stores the TCP settings, and "TCP" as the connection type.
+    void cmdTCPDef_Click();
+    /// Stores the choice of port alone, as the program does when it ends.
+    void savePort();
+
+    SerialSettings serial() const;
+    /// 0 when `txtPort` names none.
+    std::uint16_t tcpPort() const;
+    /// `txtPassword`, or the default password when that is empty.
+    std::string password() const;
+
+    /// Off stands for its partner, `optSer`.
+    Setting<bool> optTCP;
+    Setting<bool> chkMicroEcho;
+    /// Assigning it stores it.
+    Setting<bool> mnuAutoConnect;
+
+    Setting<std::string> cboCom;
+    Setting<std::string> cboBaud;
+    Setting<std::string> cboParity;
+    Setting<std::string> cboBits;
+    Setting<std::string> cboStopBits;
+    Setting<bool> chkDTR;
+    Setting<bool> chkRts;
+    Setting<bool> chkRTS_ON;
+
+    Setting<std::string> txtIP;
+    Setting<std::string> txtPort;
+    Setting<std::string> txtPassword;
+
+private:
+    SettingsStore::Section m_stored;
+    Keyring& m_keyring;
+    InputBuffer& m_buffer;
+};
+
+} // namespace orvandel

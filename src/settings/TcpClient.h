@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/Signal.h"
+#include "platform/Timer.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class QTcpSocket;
+
+namespace orvandel {
+
+/// The client's end of the gateway protocol: connects, sends the password, takes the verdict out of the
+/// stream, and then carries bytes. Nothing here waits. What is received stays, up to a bound, until it is
+/// read; beyond the bound the peer is held back.
+class TcpClient {
+public:
+    enum class Ending { Unreachable, Refused, ClosedByPeer, Fault };
+
+    explicit TcpClient(Clock& clock);
+    ~TcpClient();
+
+    /// Starts with nothing waiting.
+    void open(std::string_view host, std::uint16_t port, std::string password);
+    /// What was waiting can still be read afterwards.
+    void close();
+    /// From open() on, whether or not the gateway has answered.
+    bool isOpen() const { return m_phase != Phase::Closed; }
+
+    std::size_t waiting() const;
+    std::string read(std::size_t most);
+    /// Bytes are held back until the verdict, lest they be taken for part of the password. Fails when the
+    /// peer has long stopped taking them.
+    void write(std::string_view bytes);
+
+    Signal<> welcomed;
+    Signal<> received;
+    Signal<> sent;
+    /// The client has closed itself, for the system's reason if there is one.
+    Signal<Ending, const std::string&> ended;
+
+private:
+    enum class Phase { Closed, Connecting, AwaitingVerdict, Relaying };
+
+    void sendPassword();
+    void gatherVerdict();
+    void startRelaying();
+    void handleError();
+    void handleTimeout();
+    void end(Ending ending, const std::string& reason = {});
+
+    /// Owns the sockets. Each connection has its own, so nothing of an old one can reach a new one.
+    QObject m_owner;
+    QTcpSocket* m_socket = nullptr;
+    Phase m_phase = Phase::Closed;
+    Timer m_timeout;
+    std::string m_password;
+    /// Received bytes that have left the socket: those around the verdict, and those that outlast it.
+    QByteArray m_gathered;
+    std::string m_heldBack;
+};
+
+} // namespace orvandel

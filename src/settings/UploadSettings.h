@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/Setting.h"
+#include "platform/SettingsStore.h"
+
+namespace orvandel {
+
+class InstructionTable;
+
+/// Where pages are meant to be published. Nothing uploads; the template fill uses `txtFTPDir`.
+class UploadSettings {
+public:
+    /// Starts with the stored defaults.
+    UploadSettings(SettingsStore& store, Keyring& keyring);
+
+    /// Stores them as the defaults.
+    void cmdFTPSet_Click();
+    /// "FTPC".
+    void addInstructions(InstructionTable& table);
+
+    Setting<std::string> txtFTPServer;
+    Setting<std::string> txtFTPPort;
+    Setting<std::string> txtFTPDir;
+    Setting<std::string> txtFTPProxy;
+    Setting<std::string> txtFTPUserName;
+    Setting<std::string> txtFTPPassword;
+
+private:
+    SettingsStore::Section m_stored;
+    Keyring& m_keyring;
+};
+
+} // namespace orvandel
