@@ -14,6 +14,8 @@ Application::Application(const Environment& environment)
     , link({environment.clock, environment.prompts, environment.keyring, environment.SerialComm, store,
             reports, state.rawdatain, state.inputOptions, state.security})
     , upload(store, environment.keyring)
+    , files({environment.clock, environment.prompts, environment.shell, folder, guard, reports,
+             state.fileOptions, state.inputOptions, state.time, state.latest})
     , interpreter({
           .rawdatain = state.rawdatain,
           .instructions = state.instructions,
@@ -39,6 +41,9 @@ Application::Application(const Environment& environment)
     upload.addInstructions(state.instructions);
     addQueueInstructions(state.instructions, state.rawdatain);
     addDataFormatInstructions(state.instructions, state.inputOptions);
+    files.logs.addInstructions(state.instructions);
+    files.logs.addValues(state.values);
+    pump.idle.connect([this] { files.logs.flush(); });
     pump.start();
 }
 

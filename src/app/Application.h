@@ -3,6 +3,7 @@
 #include "app/State.h"
 #include "core/FileGuard.h"
 #include "core/Reports.h"
+#include "files/Files.h"
 #include "interp/Interpreter.h"
 #include "interp/Pump.h"
 #include "platform/Keyring.h"
@@ -39,6 +40,7 @@ public:
 
     Link link;
     UploadSettings upload;
+    Files files;
     Interpreter interpreter;
     Pump pump;
 

@@ -34,19 +34,34 @@ FileGuard::FileGuard(const ProgramFolder& folder, std::string settingsFile, cons
 
 std::optional<std::string> FileGuard::CheckKill(std::string_view killstr) const
 {
-    const auto path = m_folder.data(killstr);
-    if (isRestricted(path) || killstr.find_first_of("*?") != killstr.npos) {
-        m_prompts.show({.text = concat("A restricted file type has attempted to be accessed.", lineEnd,
-                                       killstr, lineEnd, "Access denied"),
-                        .icon = MessageBox::Icon::Critical});
-        return {};
-    }
-    if (m_security.mnuReqApp && !isInside(path) &&
+    const auto path = writable(killstr);
+    if (path && needsPermission(*path) &&
         !m_prompts.askPermission(concat(killstr, lineEnd,
                                         "A file outside the macro directory is being access for change.",
                                         lineEnd, "Allow access?")))
         return {};
     return path;
+}
+
+bool FileGuard::allows(std::string_view name)
+{
+    if (m_allowedOutside.contains(m_folder.data(name)))
+        return true;
+    const auto path = CheckKill(name);
+    if (path && needsPermission(*path))
+        m_allowedOutside.insert(*path);
+    return path.has_value();
+}
+
+std::optional<std::string> FileGuard::writable(std::string_view name) const
+{
+    const auto path = m_folder.data(name);
+    if (!isRestricted(path) && name.find_first_of("*?") == name.npos)
+        return path;
+    m_prompts.show({.text = concat("A restricted file type has attempted to be accessed.", lineEnd, name,
+                                   lineEnd, "Access denied"),
+                    .icon = MessageBox::Icon::Critical});
+    return {};
 }
 
 bool FileGuard::isRestricted(const std::string& path) const

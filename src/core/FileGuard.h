@@ -6,6 +6,7 @@
 #include "platform/Prompts.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,12 @@ public:
     /// Tells the user of a refusal and, while "Security Request" is on, asks about a file outside.
     std::optional<std::string> CheckKill(std::string_view killstr) const;
 
+    /// CheckKill() for a file that will be written again and again: a name once allowed never asks again.
+    bool allows(std::string_view name);
+    /// The path of a name that allows() has passed or the user typed. It never asks, but tells the user of
+    /// a refusal.
+    std::optional<std::string> writable(std::string_view name) const;
+
     /// Whether a path may never be changed. This part of the check asks nothing and shows nothing.
     bool isRestricted(const std::string& path) const;
 
@@ -34,12 +41,14 @@ public:
 
 private:
     bool isInside(const std::string& path) const;
+    bool needsPermission(const std::string& path) const { return m_security.mnuReqApp && !isInside(path); }
 
     const ProgramFolder& m_folder;
     std::string m_settingsFile;
     const MacroFiles& m_macros;
     SecurityOptions& m_security;
     Prompts& m_prompts;
+    std::set<std::string> m_allowedOutside;
 };
 
 } // namespace orvandel

@@ -143,6 +143,15 @@ std::string formatDate(DayCount time, std::string_view mask)
     return text;
 }
 
+const std::string& DateFormatter::operator()(DayCount time)
+{
+    if (const double second = wholeSeconds(time); second != m_second) {
+        m_text = formatDate(time, m_mask);
+        m_second = second;
+    }
+    return m_text;
+}
+
 std::string hundredthsText(double seconds)
 {
     const double nudged = seconds + slackSeconds;

@@ -32,6 +32,22 @@ inline constexpr std::string_view timeMask = "hh:mm:ss";
 inline constexpr std::string_view dateTimeMask = "mm/dd/yy hh:mm:ss";
 inline constexpr std::string_view shortDateTimeMask = "m/d/yyyy hh:mm:ss";
 
+/// formatDate() for a run of moments: the text is made once for each second.
+class DateFormatter {
+public:
+    explicit DateFormatter(std::string_view mask)
+        : m_mask(mask)
+    {
+    }
+
+    const std::string& operator()(DayCount time);
+
+private:
+    std::string m_mask;
+    std::optional<double> m_second;
+    std::string m_text;
+};
+
 /// The fraction of `seconds` cut to two digits: ".99" for 9.996.
 std::string hundredthsText(double seconds);
 

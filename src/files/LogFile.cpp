@@ -1,0 +1,150 @@
+#include "files/LogFile.h"
+
+#include "core/FileGuard.h"
+#include "core/Reports.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "platform/TextFile.h"
+
+#include <utility>
+
+namespace orvandel {
+
+namespace {
+
+constexpr std::size_t flushSize = 64 << 10;
+constexpr std::size_t mostPending = 16 << 20;
+
+/// The last `count` bytes of a file, or all of a shorter one. A log may be too large to read whole.
+std::string tailOf(const std::string& path, qint64 count)
+{
+    QFile file(toQPath(path));
+    if (!isRegularFile(path) || !file.open(QIODevice::ReadOnly))
+        throw Error("File not found: " + path);
+    file.seek(std::max<qint64>(0, file.size() - count));
+    const auto tail = file.read(count);
+    if (file.error() != QFile::NoError)
+        throw Error(concat(toBytes(file.errorString()), ": ", path));
+    return tail.toStdString();
+}
+
+} // namespace
+
+LogFile::LogFile(const Setting<std::string>& name, const FileGuard& guard, Reports& reports)
+    : m_name(name)
+    , m_guard(guard)
+    , m_reports(reports)
+{
+}
+
+void LogFile::add(std::string_view line)
+{
+    if (!m_isOpen && !open())
+        return;
+    if (m_pending.size() >= mostPending) {
+        ++m_linesLost;
+        return;
+    }
+    m_pending.append(line).append(lineEnd);
+    if (m_pending.size() >= flushSize && !m_failing)
+        flush();
+}
+
+bool LogFile::open()
+{
+    if (m_refusedName == *m_name)
+        return false;
+    // Set beforehand, since lines may come while the guard's message is up.
+    m_refusedName = *m_name;
+    const auto path = m_guard.writable(*m_name);
+    if (!path)
+        return false;
+    m_refusedName.reset();
+    if (*path != m_path) {
+        m_file.close();
+        m_path = *path;
+        m_pending.clear();
+        m_failing = false;
+        m_linesLost = 0;
+    }
+    return m_isOpen = true;
+}
+
+void LogFile::flush()
+{
+    if (m_pending.empty())
+        return;
+    try {
+        writePending();
+    } catch (const Error& error) {
+        m_file.close();
+        m_isOpen = false;
+        if (!std::exchange(m_failing, true))
+            m_reports.ErrLog(error.what());
+        return;
+    }
+    m_failing = false;
+    if (const auto lost = std::exchange(m_linesLost, 0))
+        m_reports.ErrLog(concat(std::to_string(lost), " lines could not be written to the log ", m_path));
+}
+
+void LogFile::writePending()
+{
+    const auto failure = [&](std::string_view reason) {
+        return Error(concat("Cannot write the log ", m_path, ": ", reason));
+    };
+    if (!m_file.isOpen()) {
+        m_file.setFileName(toQPath(m_path));
+        if (m_file.exists() && !isRegularFile(m_path))
+            throw failure("Not a regular file");
+        if (!m_file.open(QIODevice::Append | QIODevice::Unbuffered))
+            throw failure(toBytes(m_file.errorString()));
+    }
+    while (!m_pending.empty()) {
+        const auto written = m_file.write(m_pending.data(), qint64(m_pending.size()));
+        if (written <= 0)
+            throw failure(toBytes(m_file.errorString()));
+        m_pending.erase(0, std::size_t(written));
+    }
+}
+
+void LogFile::close()
+{
+    flush();
+    m_file.close();
+    m_isOpen = false;
+}
+
+void LogFile::trim(double kilobytes)
+{
+    close();
+    const auto path = kilobytes > 0 && kilobytes < 65 ? m_guard.writable(*m_name) : std::nullopt;
+    if (!path)
+        return;
+    // One byte more than is kept, so that a line that begins just at the limit is seen to be whole.
+    const auto size = qint64(kilobytes * 1024) + 1;
+    const auto tail = tailOf(*path, size);
+    const auto cut = tail.find_first_of(lineEnd);
+    if (std::ssize(tail) < size || cut == tail.npos)
+        return;
+    auto kept = from(tail, cut + (from(tail, cut).starts_with(lineEnd) ? 2 : 1));
+    kept.remove_suffix(kept.ends_with(lineEnd) ? 2 : kept.ends_with('\r') || kept.ends_with('\n'));
+    writeFile(*path, concat(kept, lineEnd));
+}
+
+void LogFile::remove()
+{
+    close();
+    const auto path = m_guard.CheckKill(*m_name);
+    if (!path)
+        return;
+    QFile file(toQPath(*path));
+    if (!isRegularFile(*path))
+        m_reports.ErrTrap("frmmain.DelFile", "File not found: " + *path);
+    else if (!file.remove())
+        throw Error(concat(toBytes(file.errorString()), ": ", *path));
+    if (*path == m_path)
+        m_pending.clear();
+}
+
+} // namespace orvandel

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/Setting.h"
+
+#include <QFile>
+
+#include <optional>
+#include <string>
+
+namespace orvandel {
+
+class FileGuard;
+class Reports;
+
+/// A text file that grows by a line at a time. Lines wait in memory until flush(). While the file cannot be
+/// written they go on waiting, so a full disk that is cleared in time loses nothing; the failure is
+/// reported once.
+class LogFile {
+public:
+    /// `name` is read whenever the log is opened.
+    LogFile(const Setting<std::string>& name, const FileGuard& guard, Reports& reports);
+
+    /// Opens the log if it is closed.
+    void add(std::string_view line);
+    void flush();
+    void close();
+
+    /// Closes the log and keeps the whole lines among its last `kilobytes`, which must be below 65.
+    void trim(double kilobytes);
+    /// Closes the log and deletes its file.
+    void remove();
+
+private:
+    bool open();
+    void writePending();
+
+    const Setting<std::string>& m_name;
+    const FileGuard& m_guard;
+    Reports& m_reports;
+
+    bool m_isOpen = false;
+    QFile m_file;
+    /// Where the pending lines belong.
+    std::string m_path;
+    std::string m_pending;
+    bool m_failing = false;
+    std::size_t m_linesLost = 0;
+    std::optional<std::string> m_refusedName;
+};
+
+} // namespace orvandel

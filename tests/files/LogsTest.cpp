@@ -1,0 +1,118 @@
+#include "app/Application.h"
+#include "platform/TextFile.h"
+#include "support/Program.h"
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+namespace orvandel {
+namespace {
+
+using namespace testing;
+
+class Logging : public Program {
+protected:
+    std::string logged(std::string_view name = "SDat.txt")
+    {
+        wait(100ms);
+        return folder.read(concat("Data/", name));
+    }
+};
+
+TEST_F(Logging, TextRecordsAreWrittenWhetherOrNotLoggingIsOn)
+{
+    state().time.restart();
+    wait(9370ms);
+    state().time.beginLine();
+    send("!LOGD 5,6\r!TSMP OFF\r!LOGR 5,6");
+    EXPECT_EQ(logged(), "12/31/03 14:05:09.37, 5,6\r\n5,6\r\n");
+}
+
+TEST_F(Logging, ANewNameCountsFromTheNextOpening)
+{
+    send("!TSMP OFF\r!LOGR a\r!NAMD other.txt\r!LOGR b\r!LIMD 0\r!LOGR c");
+    app().reports.ErrLog("any failure");
+    send("!LOGR d");
+    EXPECT_EQ(logged(), "a\r\nb\r\n");
+    EXPECT_EQ(logged("other.txt"), "c\r\nd\r\n");
+}
+
+TEST_F(Logging, AnOutsideNameIsAskedAboutOnce)
+{
+    const auto rename = "!NAMD " + elsewhere / "out.txt";
+    send("!TSMP OFF\r" + rename + "\r!LOGD refused");
+    EXPECT_FALSE(elsewhere.has("out.txt"));
+
+    prompts.answers = {Answer::Yes};
+    send(rename + "\r!LOGD a\r" + rename + "\r!LOGD b");
+    EXPECT_EQ(elsewhere.read("out.txt"), " a\r\n b\r\n");
+    EXPECT_THAT(prompts.takeTexts(), SizeIs(2));
+}
+
+TEST_F(Logging, ARefusedOrUnwritableLogIsReportedOnce)
+{
+    state().fileOptions.txtDatFileName = "run.exe";
+    send("!TSMP OFF\r!LOGD a\r!LOGD b\r!LOGR c");
+    EXPECT_THAT(prompts.takeTexts(), ElementsAre(HasSubstr("Access denied")));
+    EXPECT_FALSE(folder.has("Data/run.exe"));
+
+    send("!NAMD later/log.txt\r!LOGD a\r!LOGD b");
+    EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("Cannot write the log")));
+    folder.write("Data/later/log.txt", "");
+    send("!LOGD c");
+    EXPECT_EQ(logged("later/log.txt"), " a\r\n b\r\n c\r\n");
+}
+
+TEST_F(Logging, AFullDiskLosesNothingOnceThereIsRoomAgain)
+{
+    send("!TSMP OFF\r!LOGD first");
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{12, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    send("!LOGD second\r!LOGD third");
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("Cannot write the log")));
+    send("!LOGD fourth");
+    EXPECT_EQ(logged(), " first\r\n second\r\n third\r\n fourth\r\n");
+}
+
+TEST_F(Logging, TrimmingKeepsTheNewestWholeLines)
+{
+    const std::string kept = std::string(509, 'k') + "\r\n";
+    const struct {
+        std::string before, kilobytes, after;
+    } cases[] = {
+        {"old\r\n" + kept, "0.5", kept},
+        {"old\r\nxx" + kept + "end", "0.5", "end\r\n"},
+        {"old\n" + kept, "0.5", kept},
+        {"old\r\n" + kept, "1", "old\r\n" + kept},
+        {"old\r\n" + kept, "-3", "old\r\n" + kept},
+        {"old\r\n" + std::string(600, 'k'), "0.5", "old\r\n" + std::string(600, 'k')},
+    };
+    for (const auto& [before, kilobytes, after] : cases) {
+        folder.write("Data/SMsg.txt", before);
+        send("!LIMM " + kilobytes);
+        EXPECT_EQ(logged("SMsg.txt"), after);
+    }
+    send("!LIMD 1");
+    EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("File not found")));
+}
+
+TEST_F(Logging, DeletingTakesWhatStillWaitsToo)
+{
+    send("!TSMP OFF\r!LOGR a\r!DELD\r!LOGR b");
+    EXPECT_EQ(logged(), "b\r\n");
+    app().files.logs.mnuDelDat_Click();
+    EXPECT_TRUE(folder.has("Data/SDat.txt"));
+    prompts.answers = {Answer::Yes};
+    app().files.logs.mnuDelDat_Click();
+    EXPECT_FALSE(folder.has("Data/SDat.txt"));
+}
+
+} // namespace
+} // namespace orvandel
