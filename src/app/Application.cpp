@@ -1,6 +1,6 @@
 #include "app/Application.h"
 
-#include "interp/QueueInstructions.h"
+#include "interp/GeneralInstructions.h"
 
 namespace orvandel {
 
@@ -16,6 +16,19 @@ Application::Application(const Environment& environment)
     , upload(store, environment.keyring)
     , files({environment.clock, environment.prompts, environment.shell, folder, guard, reports,
              state.fileOptions, state.inputOptions, state.time, state.latest})
+    , dataLines({
+          .inputOptions = state.inputOptions,
+          .plotOptions = state.plotOptions,
+          .macroOptions = state.macroOptions,
+          .logOptions = state.logOptions,
+          .time = state.time,
+          .statistics = state.statistics,
+          .latest = state.latest,
+          .lstMsgs = state.lstMsgs,
+          .reports = reports,
+          .prompts = environment.prompts,
+          .logs = files.logs,
+      })
     , interpreter({
           .rawdatain = state.rawdatain,
           .instructions = state.instructions,
@@ -24,6 +37,7 @@ Application::Application(const Environment& environment)
           .logOptions = state.logOptions,
           .time = state.time,
           .reports = reports,
+          .dataLines = dataLines,
       })
     , pump({
           .clock = environment.clock,
@@ -31,6 +45,8 @@ Application::Application(const Environment& environment)
           .rawdatain = state.rawdatain,
           .interpreter = interpreter,
           .inputOptions = state.inputOptions,
+          .plotOptions = state.plotOptions,
+          .time = state.time,
           .prompts = environment.prompts,
           .reports = reports,
       })
@@ -39,7 +55,10 @@ Application::Application(const Environment& environment)
     link.addInstructions(state.instructions);
     link.addValues(state.values);
     upload.addInstructions(state.instructions);
-    addQueueInstructions(state.instructions, state.rawdatain);
+    interpreter.addInstructions(state.instructions);
+    addQueueInstructions(state.instructions, state.rawdatain, link);
+    addTimeInstructions(state.instructions, state.time, environment.clock, link);
+    addBellInstruction(state.instructions, environment.prompts);
     addDataFormatInstructions(state.instructions, state.inputOptions);
     files.logs.addInstructions(state.instructions);
     files.logs.addValues(state.values);

@@ -4,6 +4,7 @@
 #include "core/FileGuard.h"
 #include "core/Reports.h"
 #include "files/Files.h"
+#include "interp/DataLines.h"
 #include "interp/Interpreter.h"
 #include "interp/Pump.h"
 #include "platform/Keyring.h"
@@ -41,6 +42,7 @@ public:
     Link link;
     UploadSettings upload;
     Files files;
+    DataLines dataLines;
     Interpreter interpreter;
     Pump pump;
 

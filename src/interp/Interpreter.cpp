@@ -4,6 +4,7 @@
 #include "core/Options.h"
 #include "core/PlotTime.h"
 #include "core/Reports.h"
+#include "interp/DataLines.h"
 #include "interp/HistoryStamps.h"
 #include "interp/Passwords.h"
 
@@ -12,6 +13,10 @@ namespace orvandel {
 namespace {
 
 constexpr std::size_t keywordEnd = 5;
+
+constexpr std::string_view drawingKeywords[] = {"IMGO", "IMGP", "IMGA", "RECT", "FREC", "DMOD",
+                                                "DWTH", "AWTH", "ACHN", "LINE", "FCIR", "CIRC",
+                                                "TEXT", "DARC", "DPIE", "FPIE", "DPNT"};
 
 /// "!o ", "@o ", "^o " and "~o " stand for "POBJ", anywhere in a line.
 void widenAbbreviations(std::string& line)
@@ -28,6 +33,19 @@ Interpreter::Interpreter(const Needs& needs)
     : m_needs(needs)
     , m_check(needs.inputOptions, needs.rawdatain, needs.reports)
 {
+}
+
+void Interpreter::addInstructions(InstructionTable& table)
+{
+    for (const auto keyword : drawingKeywords)
+        table.add(keyword, [this, keyword](Argument a) { draw(keyword, a, keyword == "LINE" ? "AL" : "A"); });
+    // Substitution has carried it out.
+    table.add("MATH", [](Argument) {});
+}
+
+void Interpreter::beginRun()
+{
+    m_needs.dataLines.beginRun();
 }
 
 void Interpreter::interpret(InputBuffer::Line line)
@@ -75,12 +93,36 @@ std::string_view Interpreter::takeHistoryStamp(std::string_view line)
     return after(stamped, ',');
 }
 
+bool Interpreter::isAnalog(std::string_view line) const
+{
+    const auto text = trimLeft(line);
+    if (!m_needs.plotOptions.mnuPlotData || text.empty())
+        return false;
+    return isNumberLed(text.front()) ||
+           (m_needs.inputOptions.mnuSpecialParse && !contains("^%@~!'", text.front()));
+}
+
 void Interpreter::classify(std::string_view line)
 {
-    if (line.starts_with('\'') && m_needs.logOptions.chkComments)
-        m_needs.reports.lstLog.add(withoutPasswords(line));
-    else if (line.starts_with('!'))
-        dispatch(line);
+    DataLines& dataLines = m_needs.dataLines;
+    if (isAnalog(line))
+        return dataLines.analog(line);
+    if (line.empty() || isNumberLed(line.front()))
+        return;
+    switch (line.front()) {
+    case '!':
+        return dispatch(line);
+    case '%':
+        return dataLines.digital(line);
+    case '^':
+    case '@':
+    case '~':
+        return dataLines.drawing(line);
+    case '\'':
+        return dataLines.comment(line);
+    default:
+        return dataLines.message(line);
+    }
 }
 
 void Interpreter::dispatch(std::string_view line)
@@ -96,6 +138,11 @@ void Interpreter::dispatch(std::string_view line)
     const auto report = keyword + " -- Invalid Command Code";
     reports.lstLog.add(report);
     reports.showStatus(report);
+}
+
+void Interpreter::draw(std::string_view keyword, Argument argument, std::string_view tag)
+{
+    m_needs.dataLines.drawing(concat('^', keyword, argument.text()), tag);
 }
 
 } // namespace orvandel

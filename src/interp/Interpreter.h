@@ -5,6 +5,8 @@
 
 namespace orvandel {
 
+class Argument;
+class DataLines;
 class InstructionTable;
 class PlotTime;
 struct LogOptions;
@@ -22,19 +24,27 @@ public:
         const LogOptions& logOptions;
         PlotTime& time;
         Reports& reports;
+        DataLines& dataLines;
     };
 
     explicit Interpreter(const Needs& needs);
 
+    /// The keywords that stand for a line of another class: the drawing codes and "POBJ". And "MATH".
+    void addInstructions(InstructionTable& table);
+
     /// Fails when the line's handler does.
     void interpret(InputBuffer::Line line);
+    /// What follows did not arrive together with what went before.
+    void beginRun();
 
 private:
     void listRawInput(std::string_view line);
     void queueFurtherLines(std::string& line);
     std::string_view takeHistoryStamp(std::string_view line);
+    bool isAnalog(std::string_view line) const;
     void classify(std::string_view line);
     void dispatch(std::string_view line);
+    void draw(std::string_view keyword, Argument argument, std::string_view tag);
 
     Needs m_needs;
     LineCheck m_check;

@@ -1,6 +1,7 @@
 #include "interp/Pump.h"
 
 #include "core/Options.h"
+#include "core/PlotTime.h"
 #include "core/Reports.h"
 #include "interp/Interpreter.h"
 #include "platform/Prompts.h"
@@ -46,21 +47,24 @@ void Pump::wake()
 
 void Pump::tick()
 {
-    InputBuffer& buffer = m_needs.rawdatain;
+    const InputBuffer& buffer = m_needs.rawdatain;
+    Link& link = m_needs.link;
+    const auto hasWork = [&] { return m_started && (buffer.hasLines() || link.waiting() > 0); };
     {
         const QScopedValueRollback busy(m_depth, m_depth + 1);
         const auto end = std::chrono::steady_clock::now() + timeSlice;
-        do {
-            if (!buffer.hasReceivedLines())
+        while (hasWork() && std::chrono::steady_clock::now() < end) {
+            // Queued lines do not hold the next slice back, or a macro that loops would shut the device out.
+            if (!buffer.hasReceivedLines() && link.waiting() > 0)
                 takeFromLink();
             handleNextLine();
-        } while (m_started && buffer.hasLines() && std::chrono::steady_clock::now() < end);
-        takeFromLink();
+        }
     }
-    if (buffer.hasLines())
-        wake();
-    else
-        idle.notify();
+    link.unthrottle();
+    if (hasWork())
+        return wake();
+    m_needs.interpreter.beginRun();
+    idle.notify();
 }
 
 void Pump::ProcessData()
@@ -75,6 +79,7 @@ void Pump::ProcessData()
     m_timer.stop();
     const QScopeGuard resume([this] { wake(); });
     const QScopedValueRollback busy(m_depth, m_depth + 1);
+    m_needs.interpreter.beginRun();
     const auto appendedBefore = buffer.linesAppended();
     auto allowance = buffer.lineCount() + mostFurtherLines;
     while (allowance-- > 0 && buffer.lineCount() > buffer.linesAppended() - appendedBefore)
@@ -83,45 +88,58 @@ void Pump::ProcessData()
 
 void Pump::takeFromLink()
 {
-    InputBuffer& buffer = m_needs.rawdatain;
-    while (!buffer.hasReceivedLines()) {
-        const auto size = buffer.size();
-        m_needs.link.handOver();
-        if (buffer.size() == size)
-            return;
-        if (buffer.unfinishedLine().size() > longestLine) {
-            constexpr auto report = "No ASCII 13 found in string";
-            buffer.dropUnfinishedLine();
-            m_needs.reports.lstLog.add(report);
-            m_needs.reports.showStatus(report);
-        }
+    m_needs.link.handOver();
+    m_needs.interpreter.beginRun();
+    if (m_needs.rawdatain.unfinishedLine().size() > longestLine) {
+        m_needs.rawdatain.dropUnfinishedLine();
+        report("No ASCII 13 found in string");
+    }
+}
+
+/// Whatever a line brings about, it must not leave the pump as an exception.
+void Pump::attempt(auto step)
+{
+    try {
+        step();
+    } catch (const std::exception& failure) {
+        m_needs.reports.ErrLog(failure.what());
+        if (m_needs.inputOptions.mnuErrorStop)
+            stopOnError();
     }
 }
 
 void Pump::handleNextLine()
 {
+    dropOverflow();
+    m_needs.link.throttle();
     auto line = m_needs.rawdatain.take();
     if (!line)
         return;
-    try {
-        m_needs.interpreter.interpret(std::move(*line));
-    } catch (const std::exception& failure) {
-        m_needs.reports.ErrLog(failure.what());
-        if (m_needs.inputOptions.mnuErrorStop)
-            return stopOnError();
-    }
+    attempt([&] { m_needs.interpreter.interpret(std::move(*line)); });
     guardQueue();
 }
 
-/// The link hands over one slice at a time, so only lines that queue more lines can trip this.
+/// The link hands over one slice at a time, so the guards count only what the program queued itself: a slice
+/// that joins a long macro trips neither.
+bool Pump::isQueueOver(double sizes) const
+{
+    const InputBuffer& buffer = m_needs.rawdatain;
+    return double(buffer.queuedSize()) > std::max(sizes * buffer.queueSize(), 0.0);
+}
+
+void Pump::dropOverflow()
+{
+    if (!isQueueOver(1) || !m_needs.link.settings.chkDTR || m_needs.plotOptions.mnuPlotData)
+        return;
+    m_needs.rawdatain.dropLines();
+    report("Queue overflow while not plotting, Data Discarded");
+}
+
 void Pump::guardQueue()
 {
-    InputBuffer& buffer = m_needs.rawdatain;
-    const auto queued = double(buffer.queuedSize());
-    if (queued == 0 || queued <= 2 * buffer.queueSize() || !m_needs.link.mnuConnect)
+    if (!isQueueOver(2) || !m_needs.link.mnuConnect)
         return;
-    m_needs.link.mnuConnect_Click();
-    buffer.clear();
+    disconnect();
     m_needs.prompts.inform(
         "The Queue had twice the specified data- Disconnected\r\nDecrease the rate the data is sent");
 }
@@ -129,10 +147,20 @@ void Pump::guardQueue()
 void Pump::stopOnError()
 {
     m_needs.prompts.inform("An error occured.  Please review the logs");
-    if (m_needs.link.mnuConnect)
-        m_needs.link.mnuConnect_Click();
-    m_needs.rawdatain.clear();
+    disconnect();
     m_needs.reports.status = std::string();
+}
+
+void Pump::disconnect()
+{
+    m_needs.link.disconnect();
+    m_needs.link.mnuClearQue_Click();
+}
+
+void Pump::report(std::string_view text)
+{
+    m_needs.reports.lstLog.add(std::string(text));
+    m_needs.reports.showStatus(text);
 }
 
 } // namespace orvandel

@@ -8,9 +8,11 @@ namespace orvandel {
 class InputBuffer;
 class Interpreter;
 class Link;
+class PlotTime;
 class Prompts;
 class Reports;
 struct InputOptions;
+struct PlotOptions;
 
 /// Feeds the interpreter from the input buffer, and the buffer from the link. It wakes when there is input,
 /// lets the event loop run every few milliseconds, and sleeps when there is none. While a line is in hand,
@@ -23,6 +25,8 @@ public:
         InputBuffer& rawdatain;
         Interpreter& interpreter;
         const InputOptions& inputOptions;
+        const PlotOptions& plotOptions;
+        const PlotTime& time;
         Prompts& prompts;
         Reports& reports;
     };
@@ -44,8 +48,13 @@ private:
     void tick();
     void takeFromLink();
     void handleNextLine();
+    void attempt(auto step);
+    bool isQueueOver(double sizes) const;
+    void dropOverflow();
     void guardQueue();
     void stopOnError();
+    void disconnect();
+    void report(std::string_view text);
 
     Needs m_needs;
     Timer m_timer;

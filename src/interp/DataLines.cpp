@@ -1,0 +1,96 @@
+#include "interp/DataLines.h"
+
+#include "core/Options.h"
+#include "core/Reports.h"
+#include "core/Statistics.h"
+#include "core/Variables.h"
+#include "files/Logs.h"
+#include "interp/Passwords.h"
+#include "platform/Number.h"
+#include "platform/Prompts.h"
+#include "platform/Text.h"
+
+namespace orvandel {
+
+DataLines::DataLines(const Needs& needs)
+    : m_needs(needs)
+{
+}
+
+void DataLines::analog(std::string_view line)
+{
+    listIf(m_needs.logOptions.chkAnalog, line);
+    m_needs.logs.writeDataLog(line, m_needs.time.stampedLine);
+    if (!m_needs.inputOptions.mnuSpecialParse)
+        return analogFields(line);
+
+    const auto fields = split(line, *m_needs.inputOptions.parseChar);
+    m_needs.latest.lastMessage = line;
+    m_needs.latest.lastDataFields.assign(fields.begin(), fields.end());
+    analogFields(join(fields, ","));
+}
+
+void DataLines::analogFields(std::string_view line)
+{
+    const bool replayed = m_needs.time.stampedLine;
+    const bool plotted = replayed || !m_needs.macroOptions.mnuUseA;
+    const bool counted = !plotted && !trimLeft(line).empty() && isNumberLed(trimLeft(line).front());
+    if (counted)
+        m_needs.reports.attempt([&] { countChannels(line); });
+}
+
+/// "Use analog data for macro only": the values go into the statistics, up to the first gap in the line.
+void DataLines::countChannels(std::string_view line)
+{
+    const Moment moment = m_needs.time.moment();
+    auto& channels = m_needs.statistics.channels;
+    std::size_t channel = 0;
+    for (auto rest = line; !before(rest, ',').empty(); rest = after(rest, ',')) {
+        if (channel == channels.size())
+            throw Error::outOfRange();
+        const auto field = before(rest, ',');
+        channels[channel++].add({leadingNumber(field), moment, std::string(field)});
+    }
+}
+
+void DataLines::digital(std::string_view line)
+{
+    if (!m_needs.plotOptions.mnuPlotData)
+        return;
+    listIf(m_needs.logOptions.chkDigital, line);
+}
+
+void DataLines::drawing(std::string_view line, std::string_view)
+{
+    listIf(m_needs.logOptions.chkDraw && (m_needs.plotOptions.mnuPlotData || !line.starts_with('^')), line);
+}
+
+void DataLines::comment(std::string_view line)
+{
+    listIf(m_needs.logOptions.chkComments, line);
+}
+
+void DataLines::message(std::string_view line)
+{
+    const std::string text(trimLeft(replaceAll(line, "(ER)", "")));
+    const bool isGatewayGreeting = contains(text, "Welcome to MIRDAX");
+    if (isGatewayGreeting || m_afterInitLabel)
+        return;
+    if (contains(text, "TCPMsg:"))
+        m_needs.prompts.inform("TCP Connection closed");
+    m_afterInitLabel = text == "INIT:";
+    m_needs.latest.lastMessage = text;
+    if (text.empty())
+        return;
+
+    if (!m_needs.macroOptions.mnuUseMsgs)
+        m_needs.lstMsgs.add(m_needs.logs.writeMessageLog(text));
+}
+
+void DataLines::listIf(bool wanted, std::string_view line)
+{
+    if (wanted)
+        m_needs.reports.lstLog.add(withoutPasswords(line));
+}
+
+} // namespace orvandel
