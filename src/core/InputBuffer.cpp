@@ -34,21 +34,11 @@ void cutLines(std::string_view bytes, std::string& unfinished, Finished finished
     }
 }
 
-/// The text is stored as typed, so it may hold a number too large to read.
-double queueSizeOf(std::string_view text)
-{
-    try {
-        return leadingNumber(text);
-    } catch (const Error&) {
-        return mostCharacters;
-    }
-}
-
 } // namespace
 
 InputBuffer::InputBuffer()
 {
-    txtBuffer.watch(nullptr, [this](const std::string& text) { m_queueSize = queueSizeOf(text); });
+    txtBuffer.watch(nullptr, [this](const std::string& text) { m_queueSize = typedNumber(text); });
 }
 
 void InputBuffer::insert(std::deque<Line>::const_iterator position, std::string_view text)

@@ -175,6 +175,12 @@ double leadingNumber(std::string_view text)
     return findLeadingNumber(text).value_or(0);
 }
 
+double typedNumber(std::string_view text)
+{
+    Scanner in(text, " \t\n");
+    return std::min(scanNumber(in, false).value_or(0), std::numeric_limits<double>::max());
+}
+
 std::optional<double> parseNumber(std::string_view text)
 {
     if (const auto value = plainDecimal(text))

@@ -15,6 +15,8 @@ namespace orvandel {
 std::optional<double> findLeadingNumber(std::string_view text);
 /// The same, with 0 for a text that begins with no number.
 double leadingNumber(std::string_view text);
+/// The same for a box that takes any text: it never fails, and a number too large to read is the largest.
+double typedNumber(std::string_view text);
 
 /// The value of a text that is one number as a whole, apart from blanks around it and commas among or
 /// after its whole digits.

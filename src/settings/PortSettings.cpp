@@ -4,48 +4,9 @@
 #include "platform/Error.h"
 #include "platform/GatewayProtocol.h"
 #include "platform/Number.h"
-#include "platform/Text.h"
-
-#include <span>
+#include "platform/StoredChoice.h"
 
 namespace orvandel {
-
-namespace {
-
-/// A list whose choice is stored by its position. For a text that is none of its items that is -1, and the
-/// text is stored beside it.
-struct StoredList {
-    std::string_view name;
-    std::span<const std::string_view> items;
-    std::size_t defaultPosition;
-
-    std::string load(const SettingsStore::Section& stored) const
-    {
-        const double position = std::nearbyint(stored.getNumber(name, double(defaultPosition)));
-        if (position >= 0 && position < double(items.size()))
-            return std::string(items[std::size_t(position)]);
-        const std::string typed = stored.get(concat(name, "Text"));
-        return typed.empty() ? std::string(items[defaultPosition]) : typed;
-    }
-
-    void save(const SettingsStore::Section& stored, std::string_view text) const
-    {
-        const auto item = std::ranges::find(items, trim(text));
-        stored.saveNumber(name, item == items.end() ? -1 : double(item - items.begin()));
-        stored.save(concat(name, "Text"), trim(text));
-    }
-};
-
-constexpr std::string_view numberedPortNames[PortSettings::numberedPorts] = {
-    "COM 1", "COM 2", "COM 3", "COM 4", "COM 5", "COM 6", "COM 7", "COM 8", "COM 9"};
-
-constexpr StoredList portList{"Port", numberedPortNames, 0};
-constexpr StoredList baudList{"Baud", baudChoices, 5};
-constexpr StoredList bitsList{"Bits", bitsChoices, 4};
-constexpr StoredList parityList{"Parity", parityChoices, 0};
-constexpr StoredList stopBitsList{"StopBits", stopBitsChoices, 0};
-
-} // namespace
 
 PortSettings::PortSettings(SettingsStore& store, Keyring& keyring, InputBuffer& rawdatain)
     : m_stored(store.section())
@@ -53,7 +14,7 @@ PortSettings::PortSettings(SettingsStore& store, Keyring& keyring, InputBuffer& 
     , m_buffer(rawdatain)
 {
     reloadLineDefaults();
-    cboCom = portList.load(m_stored);
+    cboCom = storedPort.load(m_stored);
     chkRTS_ON = m_stored.getBool("RTS_On", false);
     chkMicroEcho = m_stored.getBool("Echo_On", true);
     optTCP = m_stored.get("SER_TCP") == "TCP";
@@ -67,10 +28,10 @@ PortSettings::PortSettings(SettingsStore& store, Keyring& keyring, InputBuffer& 
 
 void PortSettings::reloadLineDefaults()
 {
-    cboBaud = baudList.load(m_stored);
-    cboBits = bitsList.load(m_stored);
-    cboParity = parityList.load(m_stored);
-    cboStopBits = stopBitsList.load(m_stored);
+    cboBaud = storedBaud.load(m_stored);
+    cboBits = storedBits.load(m_stored);
+    cboParity = storedParity.load(m_stored);
+    cboStopBits = storedStopBits.load(m_stored);
     chkDTR = m_stored.getBool("DTR", true);
     chkRts = m_stored.getBool("RTS", false);
     m_buffer.txtBuffer = m_stored.get("Queue", "3000");
@@ -81,10 +42,10 @@ void PortSettings::cmdDefault_Click()
 {
     m_stored.save("SER_TCP", "SER");
     savePort();
-    baudList.save(m_stored, *cboBaud);
-    bitsList.save(m_stored, *cboBits);
-    parityList.save(m_stored, *cboParity);
-    stopBitsList.save(m_stored, *cboStopBits);
+    storedBaud.save(m_stored, *cboBaud);
+    storedBits.save(m_stored, *cboBits);
+    storedParity.save(m_stored, *cboParity);
+    storedStopBits.save(m_stored, *cboStopBits);
     m_stored.save("Queue", *m_buffer.txtBuffer);
     m_stored.saveNumber("DTR", *chkDTR);
     m_stored.saveNumber("RTS", *chkRts);
@@ -103,7 +64,7 @@ void PortSettings::cmdTCPDef_Click()
 
 void PortSettings::savePort()
 {
-    portList.save(m_stored, *cboCom);
+    storedPort.save(m_stored, *cboCom);
 }
 
 SerialSettings PortSettings::serial() const
