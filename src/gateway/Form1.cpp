@@ -1,0 +1,181 @@
+#include "gateway/Form1.h"
+
+#include "platform/Text.h"
+#include "platform/Widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QNetworkInterface>
+#include <QPushButton>
+
+namespace orvandel {
+
+namespace {
+
+constexpr int numberedPorts = 4;
+constexpr int mostLogEntries = 500;
+
+QString localAddress()
+{
+    for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+            return address.toString();
+    }
+    return QHostAddress(QHostAddress::LocalHost).toString();
+}
+
+template <class Widget>
+Widget* withTip(Widget* widget, const QString& toolTip)
+{
+    widget->setToolTip(toolTip);
+    return widget;
+}
+
+QComboBox* choiceBox(const QString& name, const auto& choices, Setting<std::string>& setting)
+{
+    auto* box = named<QComboBox>(name);
+    for (const auto& choice : choices)
+        box->addItem(toQString(choice));
+    return bound(box, setting);
+}
+
+QLineEdit* readOut(const QString& name, const QString& toolTip)
+{
+    auto* box = withTip(named<QLineEdit>(name), toolTip);
+    box->setReadOnly(true);
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Base, QColor(0xFF, 0xF8, 0xC8));
+    colours.setColor(QPalette::Text, Qt::black);
+    box->setPalette(colours);
+    return box;
+}
+
+QHBoxLayout* row(std::initializer_list<QWidget*> left, std::initializer_list<QWidget*> right = {})
+{
+    auto* layout = new QHBoxLayout;
+    for (QWidget* widget : left)
+        layout->addWidget(widget);
+    layout->addStretch();
+    for (QWidget* widget : right)
+        layout->addWidget(widget);
+    return layout;
+}
+
+} // namespace
+
+Form1::Form1(GatewaySettings& settings, const GatewayStatus& status, GatewayPort& port, GatewayServer& server)
+    : m_settings(settings)
+    , m_status(status)
+{
+    setObjectName("Form1");
+    setWindowTitle("TavrinWare Serial/TCP Gateway");
+
+    auto* statusLine = named<QLabel>("lblStatus");
+    statusLine->setTextFormat(Qt::PlainText);
+    statusLine->setStyleSheet("background: #CDEFD2; color: black; border-radius: 4px; padding: 5px");
+    status.lblStatus.watch(statusLine,
+                           [statusLine](const std::string& text) { statusLine->setText(toQString(text)); });
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(serialFrame(port), 0, 0, 2, 1);
+    layout->addWidget(internetFrame(server), 0, 1);
+    layout->addWidget(securityFrame(), 1, 1);
+    layout->addWidget(connectionLog(), 2, 0, 1, 2);
+    layout->addWidget(statusLine, 3, 0, 1, 2);
+    layout->setRowStretch(2, 1);
+}
+
+QWidget* Form1::serialFrame(GatewayPort& port)
+{
+    auto* frame = named<QGroupBox>("frmSerial", "Serial");
+    auto* form = new QFormLayout(frame);
+    form->addRow("COM Port:", withTip(choiceBox("cboCom", portChoices(numberedPorts), m_settings.cboCom),
+                                      "Selects the COM port on which the microcontroller is connect"));
+    auto* baud = choiceBox("cboBaud", baudChoices, m_settings.cboBaud);
+    connect(baud->lineEdit(), &QLineEdit::textEdited, this, [&port] { port.disconnect(); });
+    form->addRow("Baud:", baud);
+    form->addRow("Parity:", choiceBox("cboParity", parityChoices, m_settings.cboParity));
+    form->addRow("Bits:", choiceBox("cboBits", bitsChoices, m_settings.cboBits));
+    form->addRow("Stop Bits:", choiceBox("cboStopBits", stopBitsChoices, m_settings.cboStopBits));
+    form->addRow(bound(named<QCheckBox>("chkDTR", "DTR Enabled "), m_settings.chkDTR));
+    form->addRow(bound(named<QCheckBox>("chkRts", "Use RTS/CTS to control flow"), m_settings.chkRts));
+    form->addRow(bound(named<QCheckBox>("chkRTS_ON", "RTS Always on"), m_settings.chkRTS_ON));
+    form->addRow(bound(named<QCheckBox>("chkCycle", "Cycle DTR on TCP connect"), m_settings.chkCycle));
+
+    auto* button =
+        withTip(named<QPushButton>("cmdConnect"), "Connect/Disconnect serially from the microcontroller.");
+    connect(button, &QPushButton::clicked, this, [&port] { port.cmdConnect_Click(); });
+    m_status.lblConnect.watch(button, [button](LampColour lamp) {
+        button->setText(lamp == LampColour::Green ? "Disconnect" : "Connect");
+    });
+    form->addRow(row(
+        {button},
+        {named<Lamp>("lblConnect", "C", "Connection Status. Red=Closed, Yellow = Pending, Green = Connected.",
+                     m_status.lblConnect),
+         named<Lamp>("lblRX", "RX", "Indicates serial reception of data.", m_status.lblRX.colour),
+         named<Lamp>("lblTX", "TX", "Indicates serial transmission.", m_status.lblTX.colour)}));
+    return frame;
+}
+
+QWidget* Form1::internetFrame(GatewayServer& server)
+{
+    auto* localIp = readOut("txtLocalIP", "IP of host computer.");
+    localIp->setText(localAddress());
+    auto* remoteIp = readOut("txtRemIP", "IP number of remotely connected client computer.");
+    m_status.txtRemIP.watch(remoteIp,
+                            [remoteIp](const std::string& text) { remoteIp->setText(toQString(text)); });
+
+    auto* listen = named<QPushButton>("cmdListen", "Listen");
+    connect(listen, &QPushButton::clicked, this, [&server] { server.TCPListen(); });
+    auto* close = named<QPushButton>("cmdClose", "Close");
+    connect(close, &QPushButton::clicked, this, [&server] { server.TCPClose(); });
+
+    auto* frame = named<QGroupBox>("FrmTCP", "Internet");
+    auto* form = new QFormLayout(frame);
+    form->addRow("Local IP:", localIp);
+    form->addRow("Port:", withTip(bound(named<QLineEdit>("txtLocalPort"), m_settings.txtLocalPort),
+                                  "IP port to listen for a connection."));
+    form->addRow("Remote IP:", remoteIp);
+    form->addRow(row(
+        {listen, close},
+        {named<Lamp>("lblTCPConnected", "C",
+                     "Indicates state of TCP connection (Red=closed, yellow = Listening, Green = connected).",
+                     m_status.lblTCPConnected),
+         named<Lamp>("lblTCPRx", "RX", "Indicates reception of TCP data.", m_status.lblTCPRx.colour),
+         named<Lamp>("lblTCPTx", "TX", "Indicates transmission of TCP data.", m_status.lblTCPTx.colour)}));
+    return frame;
+}
+
+QWidget* Form1::securityFrame()
+{
+    auto* password = withTip(bound(named<QLineEdit>("txtpassword"), m_settings.txtpassword),
+                             "Option password for TCP connection.");
+    password->setEchoMode(QLineEdit::Password);
+    auto* minutes = withTip(bound(named<QLineEdit>("txtIdleTime"), m_settings.txtIdleTime),
+                            "Number of minutes to remain connected to idle client.");
+    minutes->setMaximumWidth(fontMetrics().horizontalAdvance('0') * 9);
+
+    auto* frame = named<QGroupBox>("Frame2", "Security");
+    auto* form = new QFormLayout(frame);
+    form->addRow("Password:", password);
+    form->addRow("Disconnect after:", row({minutes, new QLabel("minutes.")}));
+    return frame;
+}
+
+QWidget* Form1::connectionLog()
+{
+    auto* list = named<QListWidget>("List1");
+    m_status.logged.connect(list, [list](const std::string& entry) {
+        if (list->count() == mostLogEntries)
+            delete list->takeItem(0);
+        list->addItem(toQString(entry));
+        list->scrollToBottom();
+    });
+    return list;
+}
+
+} // namespace orvandel

@@ -1,0 +1,154 @@
+#include "gateway/GatewayClient.h"
+
+#include "platform/Number.h"
+#include "platform/Text.h"
+
+#include <QCryptographicHash>
+
+namespace orvandel {
+
+namespace {
+
+/// How many bytes may be on their way in each direction.
+constexpr std::size_t window = 256 << 10;
+
+/// Compares digests, all of them, so that the time taken tells nothing of the password or its length.
+bool matches(const QByteArray& attempt, const std::string& password)
+{
+    const auto given = QCryptographicHash::hash(attempt, QCryptographicHash::Sha256);
+    const auto expected = QCryptographicHash::hash(QByteArrayView(password), QCryptographicHash::Sha256);
+    int difference = 0;
+    for (qsizetype i = 0; i < given.size(); ++i)
+        difference |= given[i] ^ expected[i];
+    return difference == 0;
+}
+
+/// A listener on both protocols sees an IPv4 peer as "::ffff:a.b.c.d".
+std::string addressText(const QHostAddress& address)
+{
+    bool isVersion4 = false;
+    const QHostAddress version4(address.toIPv4Address(&isVersion4));
+    return toBytes((isVersion4 ? version4 : address).toString());
+}
+
+} // namespace
+
+std::string connectionLogStamp(const Clock& clock)
+{
+    return formatDate(clock.now(), "m/d/yyyy h:nn:ss AM/PM");
+}
+
+GatewayClient::GatewayClient(QTcpSocket* socket, SerialPort& SerialComm, const GatewaySettings& settings,
+                             GatewayStatus& status, Clock& clock)
+    : m_socket(socket)
+    , m_port(SerialComm)
+    , m_settings(settings)
+    , m_status(status)
+    , m_clock(clock)
+    , m_timeLimit(clock, [this] { Timer1_Timer(); })
+    , m_dtrPulse(clock, [this] { m_port.setDtr(true); })
+    , m_closing(clock, [this] { ended.notify(Ending::ClosedByGateway); })
+{
+    socket->setParent(this);
+    socket->setReadBufferSize(window);
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    connect(socket, &QTcpSocket::readyRead, this, &GatewayClient::sckServer_DataArrival);
+    connect(socket, &QTcpSocket::bytesWritten, this, &GatewayClient::SendToClients);
+    connect(socket, &QTcpSocket::errorOccurred, this, [this] {
+        // The client's last words still reach the device.
+        if (m_stage == Stage::Relaying && m_port.isOpen() && m_port.unsent() < 4 * window)
+            m_port.write(m_socket->readAll().toStdString());
+        ended.notify(Ending::ClosedByClient);
+    });
+    m_port.sent.connect(this, [this] { sendToDevice(); });
+    m_status.lblConnect.changed.connect(this, [this] { sendToDevice(); });
+
+    m_status.lblTCPConnected = LampColour::Yellow;
+    m_status.Stat("Accepting Connection");
+    m_status.txtRemIP = addressText(socket->peerAddress());
+    m_timeLimit.start(15s);
+}
+
+GatewayClient::~GatewayClient()
+{
+    m_socket->disconnect(this);
+    if (m_dtrPulse.isRunning())
+        m_port.setDtr(true);
+}
+
+void GatewayClient::sckServer_DataArrival()
+{
+    m_status.lblTCPRx.flash();
+    if (m_stage == Stage::AwaitingPassword)
+        checkPassword(m_socket->readAll());
+    else if (m_stage == Stage::Refused)
+        m_socket->readAll();
+    else
+        sendToDevice();
+}
+
+void GatewayClient::checkPassword(const QByteArray& attempt)
+{
+    if (!matches(attempt, m_settings.password())) {
+        m_stage = Stage::Refused;
+        send(gatewayRefusal);
+        log(" PW Failed");
+        m_status.lblTCPConnected = LampColour::Red;
+        m_status.Stat("Password Failed!");
+        m_closing.startOnce(500ms);
+        return;
+    }
+    send(gatewayWelcome);
+    m_stage = Stage::Relaying;
+    log(" PW Passed");
+    m_status.lblTCPConnected = LampColour::Green;
+    m_status.Stat("Password Passed");
+    if (m_settings.chkCycle && m_port.dtr()) {
+        m_port.setDtr(false);
+        m_dtrPulse.startOnce(1s);
+    }
+}
+
+void GatewayClient::sendToDevice()
+{
+    if (m_stage != Stage::Relaying || m_port.unsent() >= window)
+        return;
+    const QByteArray bytes = m_socket->readAll();
+    if (bytes.isEmpty() || !m_port.isOpen())
+        return;
+    m_status.lblTX.flash();
+    m_port.write({bytes.data(), std::size_t(bytes.size())});
+}
+
+bool GatewayClient::SendToClients()
+{
+    if (m_stage == Stage::Relaying && m_port.waiting() > 0 && m_socket->bytesToWrite() < qint64(window))
+        send(m_port.read(window));
+    return m_stage == Stage::Relaying;
+}
+
+void GatewayClient::send(std::string_view bytes)
+{
+    m_status.lblTCPTx.flash();
+    m_socket->write(bytes.data(), qint64(bytes.size()));
+}
+
+void GatewayClient::Timer1_Timer()
+{
+    // The limit counts from the accept, whatever the traffic.
+    const double minutes = typedNumber(*m_settings.txtIdleTime);
+    if (double(++m_connectTicks) <= minutes * 4 + 1)
+        return;
+    m_timeLimit.stop();
+    m_status.Stat("Connection Timeout");
+    send(concat(gatewayNotice, "Timeout--Connection closed!!!"));
+    m_status.logged.notify("Timed Out");
+    m_closing.startOnce(2s);
+}
+
+void GatewayClient::log(std::string_view verdict) const
+{
+    m_status.logged.notify(concat(connectionLogStamp(m_clock), *m_status.txtRemIP, verdict));
+}
+
+} // namespace orvandel

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "gateway/GatewaySettings.h"
+#include "gateway/GatewayStatus.h"
+#include "platform/SerialPort.h"
+
+#include <QTcpSocket>
+
+namespace orvandel {
+
+/// One client's connection: its password attempt, the relay and the time limit. Its timers end with it.
+/// Each direction reads only as fast as the other end writes, so a fast side is held back by its transport.
+class GatewayClient final : public QObject {
+public:
+    enum class Ending { ClosedByClient, ClosedByGateway };
+
+    /// Takes the socket over.
+    GatewayClient(QTcpSocket* socket, SerialPort& SerialComm, const GatewaySettings& settings,
+                  GatewayStatus& status, Clock& clock);
+    ~GatewayClient() override;
+
+    /// Passes on what the serial port has received; false, with nothing read, until the password has passed.
+    bool SendToClients();
+
+    /// The connection is over, and its owner is to delete it once the event in hand has returned.
+    Signal<Ending> ended;
+
+private:
+    enum class Stage { AwaitingPassword, Relaying, Refused };
+
+    void sckServer_DataArrival();
+    void checkPassword(const QByteArray& attempt);
+    void sendToDevice();
+    void send(std::string_view bytes);
+    void Timer1_Timer();
+    void log(std::string_view verdict) const;
+
+    QTcpSocket* m_socket;
+    SerialPort& m_port;
+    const GatewaySettings& m_settings;
+    GatewayStatus& m_status;
+    const Clock& m_clock;
+    Stage m_stage = Stage::AwaitingPassword;
+    std::int64_t m_connectTicks = 0;
+    Timer m_timeLimit;
+    Timer m_dtrPulse;
+    Timer m_closing;
+};
+
+/// The date and time with which an entry of the connection log begins.
+std::string connectionLogStamp(const Clock& clock);
+
+} // namespace orvandel

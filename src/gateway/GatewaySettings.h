@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/GatewayProtocol.h"
+#include "platform/Setting.h"
+#include "platform/SettingsStore.h"
+
+namespace orvandel {
+
+/// What the gateway's boxes hold. It starts from the settings store, and never writes to it.
+struct GatewaySettings {
+    explicit GatewaySettings(const SettingsStore::Section& stored);
+
+    std::string password() const { return txtpassword->empty() ? defaultPassword : *txtpassword; }
+
+    Setting<std::string> cboCom;
+    Setting<std::string> cboBaud;
+    Setting<std::string> cboParity;
+    Setting<std::string> cboBits;
+    Setting<std::string> cboStopBits;
+    Setting<bool> chkDTR;
+    Setting<bool> chkRts;
+    Setting<bool> chkRTS_ON;
+    Setting<bool> chkCycle;
+
+    Setting<std::string> txtLocalPort{std::string(defaultGatewayPort)};
+    Setting<std::string> txtpassword;
+    /// The minutes that a connection may last.
+    Setting<std::string> txtIdleTime{"3"};
+    std::string defaultPassword;
+};
+
+} // namespace orvandel

@@ -1,0 +1,183 @@
+#include "gateway/Gateway.h"
+
+#include "platform/SystemSerialPort.h"
+#include "support/FakeClock.h"
+#include "support/Fakes.h"
+#include "support/Files.h"
+#include "support/PseudoTerminal.h"
+#include "support/Widgets.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gmock/gmock.h>
+
+namespace orvandel {
+
+namespace {
+
+std::string freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return std::to_string(probe.serverPort());
+}
+
+/// The gateway, connected to a device and listening.
+class RunningGateway : public testing::Test {
+protected:
+    RunningGateway()
+    {
+        gateway.settings.cboCom = device.path();
+        gateway.settings.txtLocalPort = freePort();
+        press("cmdConnect");
+        press("cmdListen");
+    }
+
+    void press(const QString& button) { child<QPushButton>(gateway.window, button).click(); }
+    bool statusBecomes(std::string_view text)
+    {
+        return eventually([&] { return *gateway.status.lblStatus == text; });
+    }
+
+    void dial()
+    {
+        client.abort();
+        client.connectToHost(QHostAddress::LocalHost, quint16(std::stoi(*gateway.settings.txtLocalPort)));
+        ASSERT_TRUE(statusBecomes("Accepting Connection"));
+    }
+
+    void logIn()
+    {
+        dial();
+        client.write("QUILLBrim");
+        ASSERT_EQ(receive(gatewayWelcome.size()), gatewayWelcome);
+    }
+
+    std::string receive(std::size_t count)
+    {
+        eventually([&] { return client.bytesAvailable() >= qint64(count); });
+        return client.readAll().toStdString();
+    }
+
+    bool clientIsDropped()
+    {
+        return eventually([&] { return client.state() == QAbstractSocket::UnconnectedState; });
+    }
+
+    TemporaryFolder folder;
+    SettingsStore store{folder / "gateway.conf"};
+    FakeClock clock;
+    FakePrompts prompts;
+    PseudoTerminal device;
+    SystemSerialPort port;
+    Gateway gateway{port, store, clock, prompts};
+    QTcpSocket client;
+};
+
+} // namespace
+
+TEST_F(RunningGateway, EveryByteValueCrossesUnchangedBothWays)
+{
+    // More than either direction may hold, so both have to push back and resume.
+    std::string bytes;
+    for (int i = 0; i < 1 << 20; ++i)
+        bytes += char(i + i / 256);
+    logIn();
+
+    client.write(bytes.data(), qint64(bytes.size()));
+    QTest::qWait(50);
+    EXPECT_LT(port.unsent(), bytes.size() * 3 / 4);
+    EXPECT_TRUE(device.read(bytes.size()) == bytes);
+    device.write(bytes);
+    EXPECT_TRUE(receive(bytes.size()) == bytes);
+}
+
+TEST_F(RunningGateway, AWrongPasswordGetsOnlyTheRefusalAndNoSecondTry)
+{
+    gateway.settings.txtpassword = "sesame";
+    for (const auto* attempt : {"QUILLBrim", "SESAME", "sesame\r", "ses"}) {
+        dial();
+        device.write("secret\r");
+        ASSERT_TRUE(eventually([&] { return gateway.status.lblRX.colour == LampColour::Red; }));
+        client.write(attempt);
+        ASSERT_TRUE(statusBecomes("Password Failed!")) << attempt;
+        client.write("sesame");
+        QTest::qWait(10);
+        clock.advance(500ms);
+        ASSERT_TRUE(clientIsDropped());
+        EXPECT_EQ(client.readAll().toStdString(), gatewayRefusal);
+        ASSERT_TRUE(statusBecomes("Server Listening"));
+    }
+    EXPECT_EQ(child<QListWidget>(gateway.window, "List1").item(1)->text(),
+              "12/31/2003 2:05:00 PM127.0.0.1 PW Failed");
+}
+
+TEST_F(RunningGateway, TheTimeLimitCountsFromEachAcceptAndEndsWithItsConnection)
+{
+    logIn();
+    clock.advance(3min);
+    client.write("bye");
+    client.disconnectFromHost();
+    EXPECT_EQ(device.read(3), "bye");
+    ASSERT_TRUE(statusBecomes("Server Listening"));
+
+    logIn();
+    clock.advance(209s);
+    EXPECT_EQ(*gateway.status.lblStatus, "Password Passed");
+    clock.advance(1s);
+    EXPECT_EQ(receive(1), "TCPMsg:Timeout--Connection closed!!!");
+    clock.advance(2s);
+    EXPECT_TRUE(clientIsDropped());
+
+    logIn();
+    press("cmdClose");
+    clock.advance(1h);
+    EXPECT_TRUE(clientIsDropped());
+    EXPECT_EQ(*gateway.status.lblStatus, "Port Closed");
+}
+
+TEST_F(RunningGateway, DtrDropsForASecondAndNeverStaysDown)
+{
+    gateway.settings.chkCycle = true;
+    logIn();
+    EXPECT_FALSE(port.dtr());
+    clock.advance(1s);
+    EXPECT_TRUE(port.dtr());
+
+    press("cmdListen");
+    logIn();
+    press("cmdClose");
+    EXPECT_TRUE(port.dtr());
+}
+
+TEST_F(RunningGateway, FailuresAreShown)
+{
+    QTcpServer squatter;
+    squatter.listen();
+    for (const auto& number : {std::to_string(squatter.serverPort()), std::string("70000")}) {
+        gateway.settings.txtLocalPort = number;
+        press("cmdListen");
+        EXPECT_THAT(*gateway.status.lblStatus, testing::StartsWith("Could not listen"));
+        EXPECT_EQ(gateway.status.lblTCPConnected, LampColour::Red);
+    }
+
+    device.unplug();
+    ASSERT_TRUE(statusBecomes("Serial Connection Closed"));
+    press("cmdConnect");
+    EXPECT_THAT(prompts.takeTexts(),
+                testing::ElementsAre("Could not connect. Please check your configuration"));
+}
+
+TEST_F(RunningGateway, TypingABaudRateClosesThePortButChoosingOneDoesNot)
+{
+    auto& baud = child<QComboBox>(gateway.window, "cboBaud");
+    baud.setCurrentIndex(1);
+    EXPECT_TRUE(port.isOpen());
+    QTest::keyClicks(&baud, "0");
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_EQ(child<QPushButton>(gateway.window, "cmdConnect").text(), "Connect");
+}
+
+} // namespace orvandel
