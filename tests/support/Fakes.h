@@ -155,6 +155,14 @@ public:
         received.notify();
     }
 
+    /// The same for bytes that come with a line error.
+    void deliverDamaged(std::string_view bytes, LineError error)
+    {
+        m_waiting.insert(m_waiting.end(), bytes.begin(), bytes.end());
+        lineError.notify(error);
+        received.notify();
+    }
+
     /// When set, opening fails with this reason.
     std::string refusal;
     InputLines lines;

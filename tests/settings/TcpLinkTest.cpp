@@ -1,0 +1,177 @@
+#include "support/LinkBench.h"
+#include "support/PseudoTerminal.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace orvandel {
+namespace {
+
+using namespace testing;
+
+/// The test plays the gateway.
+class TcpLink : public LinkBench {
+protected:
+    TcpLink()
+    {
+        server.listen(QHostAddress::LocalHost);
+        run("!ECHO OFF");
+        run("!PORT tcp, 127.0.0.1," + std::to_string(server.serverPort()));
+    }
+
+    /// Takes the next connection, and returns what it opens with.
+    std::string accept()
+    {
+        if (!eventually([&] { return server.hasPendingConnections(); }))
+            return "<no connection>";
+        peer = server.nextPendingConnection();
+        return heard();
+    }
+
+    std::string heard()
+    {
+        eventually([&] { return peer->bytesAvailable() > 0; });
+        return peer->readAll().toStdString();
+    }
+
+    /// Returns when the link has seen some of it.
+    void say(const std::string& bytes)
+    {
+        bool seen = false;
+        const QObject listener;
+        link.received.connect(&listener, [&] { seen = true; });
+        peer->write(QByteArray::fromStdString(bytes));
+        EXPECT_TRUE(eventually([&] { return seen; }));
+    }
+
+    void connectAndPass()
+    {
+        link.connect();
+        accept();
+        say("Welcome to MIRDAX");
+    }
+
+    std::vector<std::string> boxesOnceDisconnected()
+    {
+        EXPECT_TRUE(eventually([&] { return !link.mnuConnect; }));
+        EXPECT_EQ(*link.lblconnected, LampColour::Red);
+        clock.advance(0ms);
+        return prompts.takeTexts();
+    }
+
+    QTcpServer server;
+    QTcpSocket* peer = nullptr;
+};
+
+TEST_F(TcpLink, SendsThePasswordAloneAndTakesTheWelcomeOutOfTheStream)
+{
+    run("!CONN ON");
+    run("!SEND early");
+    EXPECT_EQ(accept(), "QUILLBrim");
+    say("1,2\rWelcome to");
+    EXPECT_EQ(*link.lblconnected, LampColour::Yellow);
+    EXPECT_THAT(takeLines(), IsEmpty());
+
+    say(" MIRDAX12,3");
+    EXPECT_EQ(*link.lblStatus, "Passed... Connected");
+    EXPECT_EQ(*link.lblconnected, LampColour::Green);
+    EXPECT_EQ(heard(), "early\r");
+    say("4\r");
+    EXPECT_THAT(takeLines(), ElementsAre("1,2", "12,34"));
+}
+
+TEST_F(TcpLink, RecordsAlwaysCarryAChecksumAndSentBytesACarriageReturn)
+{
+    state.inputOptions.mnuUseBinary = true;
+    state.inputOptions.mnuUseChecksum = false;
+    connectAndPass();
+    say("\5\5\5\7\7");
+    EXPECT_THAT(takeLines(), ElementsAre("5", "7"));
+    EXPECT_THAT(reports.lstLog.lines(), ElementsAre("Checksum error--5,"));
+    run("!SEND 65");
+    EXPECT_EQ(heard(), "A\r");
+}
+
+TEST_F(TcpLink, ARefusalDisconnects)
+{
+    run("!PORT TCP,,,secret");
+    link.connect();
+    EXPECT_EQ(accept(), "SECRET");
+    peer->write("Failed Connect");
+    peer->disconnectFromHost();
+    EXPECT_THAT(boxesOnceDisconnected(), ElementsAre("The TCP connection password failed."));
+    EXPECT_EQ(*link.lblStatus, "Password failed- Closed Connection");
+    EXPECT_THAT(takeLines(), IsEmpty());
+}
+
+TEST_F(TcpLink, AHostThatCannotBeReachedDisconnects)
+{
+    server.close();
+    for (const auto* change : {"!PORT TCP", "!PORT TCP,,1E999"}) {
+        run(change);
+        link.connect();
+        EXPECT_THAT(boxesOnceDisconnected(), ElementsAre(StartsWith("The TCP Connection failed.\r\n")));
+        EXPECT_EQ(*link.lblStatus, "TCP Connection Closed");
+    }
+}
+
+TEST_F(TcpLink, APeerWithNoVerdictIsUsedAfterTheWait)
+{
+    link.connect();
+    accept();
+    say("5\r");
+    run("!SEND hello");
+    clock.advance(10s);
+    EXPECT_EQ(heard(), "hello\r");
+    EXPECT_THAT(takeLines(), ElementsAre("5"));
+    EXPECT_EQ(*link.lblconnected, LampColour::Yellow);
+}
+
+TEST_F(TcpLink, AFloodIsHeldBackAndNothingIsLostWhenThePeerCloses)
+{
+    constexpr std::size_t lineCount = 60'000;
+    connectAndPass();
+    peer->write((QByteArray(99, '7') + '\r').repeated(lineCount));
+    peer->disconnectFromHost();
+    ASSERT_TRUE(eventually([&] { return link.waiting() >= 4 << 20; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(link.waiting(), 4u << 20);
+
+    std::size_t lines = 0;
+    EXPECT_TRUE(eventually([&] { return (lines += takeLines().size()) == lineCount; }));
+    EXPECT_THAT(boxesOnceDisconnected(), ElementsAre("TCP Connection Closed"));
+}
+
+TEST_F(TcpLink, AsksBeforeAnInstructionSendsThePasswordElsewhere)
+{
+    link.settings.txtPassword = "mine";
+    run("!PORT TCP,127.0.0.1,9002");
+    EXPECT_THAT(prompts.takeTexts(), IsEmpty());
+    run("!PORT TCP,stranger");
+    EXPECT_EQ(*link.settings.txtIP, "127.0.0.1");
+    prompts.answers = {Answer::Yes};
+    run("!PORT TCP,friend");
+    EXPECT_EQ(*link.settings.txtIP, "FRIEND");
+    run("!PORT TCP,other,,own");
+    state.security.mnuReqApp = false;
+    run("!PORT TCP,another");
+    EXPECT_THAT(prompts.takeTexts(), SizeIs(2));
+}
+
+TEST_F(TcpLink, StoresItsPasswordInTheKeyring)
+{
+    store.section().save("DefaultPassword", "house");
+    EXPECT_EQ(link.settings.password(), "house");
+
+    link.settings.txtPassword = "s3cret";
+    link.settings.cmdTCPDef_Click();
+    store.flush();
+    EXPECT_THAT(folder.read("settings.conf"), Not(HasSubstr("s3cret")));
+    const PortSettings restarted(store, keyring, state.rawdatain);
+    EXPECT_TRUE(restarted.optTCP);
+    EXPECT_EQ(restarted.password(), "s3cret");
+    EXPECT_EQ(restarted.tcpPort(), server.serverPort());
+}
+
+} // namespace
+} // namespace orvandel
