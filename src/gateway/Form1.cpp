@@ -1,10 +1,10 @@
 #include "gateway/Form1.h"
 
+#include "platform/ChoiceBox.h"
 #include "platform/Text.h"
 #include "platform/Widgets.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -33,14 +33,6 @@ Widget* withTip(Widget* widget, const QString& toolTip)
 {
     widget->setToolTip(toolTip);
     return widget;
-}
-
-QComboBox* choiceBox(const QString& name, const auto& choices, Setting<std::string>& setting)
-{
-    auto* box = named<QComboBox>(name);
-    for (const auto& choice : choices)
-        box->addItem(toQString(choice));
-    return bound(box, setting);
 }
 
 QLineEdit* readOut(const QString& name, const QString& toolTip)
@@ -93,14 +85,14 @@ QWidget* Form1::serialFrame(GatewayPort& port)
 {
     auto* frame = named<QGroupBox>("frmSerial", "Serial");
     auto* form = new QFormLayout(frame);
-    form->addRow("COM Port:", withTip(choiceBox("cboCom", portChoices(numberedPorts), m_settings.cboCom),
+    form->addRow("COM Port:", withTip(named<PortBox>("cboCom", m_settings.cboCom, numberedPorts),
                                       "Selects the COM port on which the microcontroller is connect"));
-    auto* baud = choiceBox("cboBaud", baudChoices, m_settings.cboBaud);
+    auto* baud = named<ChoiceBox>("cboBaud", m_settings.cboBaud, baudChoices);
     connect(baud->lineEdit(), &QLineEdit::textEdited, this, [&port] { port.disconnect(); });
     form->addRow("Baud:", baud);
-    form->addRow("Parity:", choiceBox("cboParity", parityChoices, m_settings.cboParity));
-    form->addRow("Bits:", choiceBox("cboBits", bitsChoices, m_settings.cboBits));
-    form->addRow("Stop Bits:", choiceBox("cboStopBits", stopBitsChoices, m_settings.cboStopBits));
+    form->addRow("Parity:", named<ChoiceBox>("cboParity", m_settings.cboParity, parityChoices));
+    form->addRow("Bits:", named<ChoiceBox>("cboBits", m_settings.cboBits, bitsChoices));
+    form->addRow("Stop Bits:", named<ChoiceBox>("cboStopBits", m_settings.cboStopBits, stopBitsChoices));
     form->addRow(bound(named<QCheckBox>("chkDTR", "DTR Enabled "), m_settings.chkDTR));
     form->addRow(bound(named<QCheckBox>("chkRts", "Use RTS/CTS to control flow"), m_settings.chkRts));
     form->addRow(bound(named<QCheckBox>("chkRTS_ON", "RTS Always on"), m_settings.chkRTS_ON));
