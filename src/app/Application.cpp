@@ -1,16 +1,18 @@
 #include "app/Application.h"
 
+#include "app/NewPlot.h"
 #include "interp/GeneralInstructions.h"
 
 namespace orvandel {
 
 Application::Application(const Environment& environment)
     : environment(environment)
-    , folder(environment.programFolder)
+    , folder(folderOf(environment.programPath))
     , store(environment.settingsFile)
     , reports(environment.clock, folder.file("log.txt"))
     , state(environment.clock)
     , guard(folder, store.path(), state.macroFiles, state.security, environment.prompts)
+    , fileTypes(environment.programPath, store.section(), environment.shell, environment.prompts)
     , link({environment.clock, environment.prompts, environment.keyring, environment.SerialComm, store,
             reports, state.rawdatain, state.inputOptions, state.security})
     , upload(store, environment.keyring)
@@ -58,12 +60,12 @@ Application::Application(const Environment& environment)
     interpreter.addInstructions(state.instructions);
     addQueueInstructions(state.instructions, state.rawdatain, link);
     addTimeInstructions(state.instructions, state.time, environment.clock, link);
+    state.instructions.add("NEWP", [this](Argument) { newplot(*this); });
     addBellInstruction(state.instructions, environment.prompts);
     addDataFormatInstructions(state.instructions, state.inputOptions);
     files.logs.addInstructions(state.instructions);
     files.logs.addValues(state.values);
     pump.idle.connect([this] { files.logs.flush(); });
-    pump.start();
 }
 
 } // namespace orvandel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FileTypes.h"
 #include "app/State.h"
 #include "core/FileGuard.h"
 #include "core/Reports.h"
@@ -23,11 +24,12 @@ struct Environment {
     Shell& shell;
     Keyring& keyring;
     SerialPort& SerialComm;
-    std::string programFolder;
+    /// The program file, which lies in the program folder.
+    std::string programPath;
     std::string settingsFile;
 };
 
-/// Owns one of everything, in the order of construction, and connects it.
+/// Owns one of everything, in the order of construction, and connects it. Form_Load() sets it going.
 class Application {
 public:
     explicit Application(const Environment& environment);
@@ -38,6 +40,7 @@ public:
     Reports reports;
     State state;
     FileGuard guard;
+    FileTypes fileTypes;
 
     Link link;
     UploadSettings upload;

@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/Startup.h"
 #include "platform/SystemSerialPort.h"
 
 #include <QApplication>
@@ -22,9 +23,9 @@ int main(int argc, char* argv[])
         .shell = shell,
         .keyring = keyring,
         .SerialComm = port,
-        .programFolder = fromQPath(QApplication::applicationDirPath()),
+        .programPath = fromQPath(QApplication::applicationFilePath()),
         .settingsFile = SettingsStore::pathFor(title),
     });
-    application.mainWindow.show();
-    return QApplication::exec();
+    // The command line is one file name, whether or not its blanks were quoted.
+    return Main(application, fromQPath(QApplication::arguments().mid(1).join(' ')));
 }

@@ -1,6 +1,7 @@
 #include "support/Program.h"
 
 #include "app/Application.h"
+#include "app/Startup.h"
 
 #include <QCoreApplication>
 
@@ -25,9 +26,10 @@ void Program::restart()
         .shell = shell,
         .keyring = keyring,
         .SerialComm = port,
-        .programFolder = folder.path(),
+        .programPath = folder / "OrvandelV3",
         .settingsFile = elsewhere / "settings.conf",
     });
+    Form_Load(app(), [](std::string_view) {});
     settle();
     app().link.mnuConnect_Click();
     queue("!ECHO OFF");

@@ -19,8 +19,8 @@ struct Exchange {
     std::string_view reply;
 };
 
-/// The real program, in a folder of its own, with a fake clock, port, desktop and user. It starts connected,
-/// with the echo marker off and no window shown.
+/// The real program, in a folder of its own, with a fake clock, port, desktop and user. It starts after its
+/// load sequence, connected and with the echo marker off. No window is shown, and no start-up macro has run.
 class Program : public testing::Test {
 protected:
     Program();

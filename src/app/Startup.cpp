@@ -1,0 +1,85 @@
+#include "app/Startup.h"
+
+#include "app/Application.h"
+#include "app/NewPlot.h"
+#include "platform/Text.h"
+#include "platform/TextFile.h"
+#include "ui/frmSplash.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+
+namespace orvandel {
+
+namespace {
+
+constexpr std::string_view loadPlace = "frmmain.form_load";
+
+void readStartupSettings(Application& app)
+{
+    const auto stored = app.store.section();
+    app.state.macroOptions.mnuUseStartup = stored.getBool("Startup", true);
+    app.state.macroFiles.startUpParams = stored.get("startupparams");
+    app.state.macroFiles.StartUpMacT = stored.get("startupmac", "startup.vqm");
+}
+
+void openNamedFile(Application& app, std::string_view name)
+{
+    QGuiApplication::clipboard()->setText(toQPath(name));
+    const auto inWorkingFolder = resolvePath(name, fromQPath(QDir::currentPath()));
+    if (containsNoCase(name, ".vqm") || containsNoCase(name, ".txt")) {
+        app.state.rawdatain.clear();
+    }
+}
+
+} // namespace
+
+void Form_Load(Application& app, const std::function<void(std::string_view)>& showStatus)
+{
+    const auto stage = [&](std::string_view status, auto&& work) {
+        showStatus(status);
+        app.reports.trap(loadPlace, work);
+    };
+    showStatus("Start of load");
+    stage("Setting Options", [&] { readStartupSettings(app); });
+    // The lists are filled by those who own them.
+    showStatus("Populating");
+    stage("Setting paths", [&] { app.state.macroFiles.currentFile = app.folder.macro("Untitled.vqm"); });
+    stage("Starting new plot", [&] { newplot(app); });
+    app.pump.start();
+}
+
+void form_run(Application& app, std::string_view commandLine)
+{
+    app.reports.attempt([&] {
+        if (!commandLine.empty())
+            openNamedFile(app, commandLine);
+    });
+    if (app.link.settings.mnuAutoConnect) {
+        app.state.plotOptions.mnuPlotData = true;
+        app.link.connect(Link::Queue::Keep);
+    }
+}
+
+int Main(Application& app, std::string_view commandLine)
+{
+    frmSplash splash;
+    splash.show();
+    Form_Load(app, [&](std::string_view status) { splash.showStatus(status); });
+    splash.showStatus("Getting Settings");
+    app.reports.trap(loadPlace, [&] { app.fileTypes.checkInstallation(); });
+    app.mainWindow.show();
+    splash.showStatus("Form Load Complete");
+
+    Timer Timer5(app.environment.clock, [&] {
+        splash.showStatus("Loading run macro");
+        form_run(app, commandLine);
+        splash.close();
+    });
+    // Long enough for the window manager to give the window its size, which the first macro may read or set.
+    Timer5.startOnce(250ms);
+    return QApplication::exec();
+}
+
+} // namespace orvandel
