@@ -187,7 +187,7 @@ void Logs::mnuOpenMsg_Click()
 
 void Logs::openInEditor(const std::string& path)
 {
-    if (!m_needs.shell.openDocument(path))
+    if (!m_needs.shell.editText(path))
         m_needs.reports.ErrLog("Cannot open " + path);
 }
 

@@ -82,12 +82,21 @@ public:
         return true;
     }
 
+    bool editText(const std::string& path) override { return openDocument(path); }
+
     ProcessId startProgram(const std::vector<std::string>& arguments, const std::string&) override
     {
         started.push_back(arguments);
         return ProcessId(started.size());
     }
 
+    bool typeInto(ProcessId program, const std::vector<Keystroke>& keys) override
+    {
+        typed.emplace_back(program, keys);
+        return true;
+    }
+
+    std::vector<std::pair<ProcessId, std::vector<Keystroke>>> typed;
     std::vector<std::string> opened;
     std::vector<std::vector<std::string>> started;
 };
