@@ -16,6 +16,32 @@ Application::Application(const Environment& environment)
     , link({environment.clock, environment.prompts, environment.keyring, environment.SerialComm, store,
             reports, state.rawdatain, state.inputOptions, state.security})
     , upload(store, environment.keyring)
+    , macros({
+          .clock = environment.clock,
+          .prompts = environment.prompts,
+          .shell = environment.shell,
+          .folder = folder,
+          .store = store,
+          .reports = reports,
+          .guard = guard,
+          .device = link,
+          .rawdatain = state.rawdatain,
+          .variables = state.variables,
+          .macroFiles = state.macroFiles,
+          .macroOptions = state.macroOptions,
+          .statistics = state.statistics,
+          .logOptions = state.logOptions,
+          .windowOptions = state.windowOptions,
+          .security = state.security,
+          .ranges = state.ranges,
+          .time = state.time,
+          .history = state.history,
+          .dataBoxes = state.dataBoxes,
+          .latest = state.latest,
+          .instructions = state.instructions,
+          .drawingKeywords = state.drawingKeywords,
+          .values = state.values,
+      })
     , files({environment.clock, environment.prompts, environment.shell, folder, guard, reports,
              state.fileOptions, state.inputOptions, state.time, state.latest})
     , dataLines({

@@ -8,6 +8,7 @@
 #include "interp/DataLines.h"
 #include "interp/Interpreter.h"
 #include "interp/Pump.h"
+#include "macro/MacroEngine.h"
 #include "platform/Keyring.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
@@ -44,6 +45,7 @@ public:
 
     Link link;
     UploadSettings upload;
+    MacroEngine macros;
     Files files;
     DataLines dataLines;
     Interpreter interpreter;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/Prompts.h"
+#include "platform/Signal.h"
+
+namespace orvandel {
+
+class FileGuard;
+class LookupFile;
+class MacroTimer;
+class ProgramFolder;
+class Routines;
+class SettingsStore;
+class Shell;
+struct MacroFiles;
+struct MacroNeeds;
+struct MacroOptions;
+
+/// The commands of the macro menu, without their widgets. They tell the user of a failure and never throw.
+/// The menu's switches are the settings of MacroOptions.
+class MacroCommands {
+public:
+    MacroCommands(const MacroNeeds& needs, Routines& routines, LookupFile& lookupFile, MacroTimer& tmrMac);
+
+    /// "Run Macro"
+    void mnuMacLoad_Click();
+    /// "Select Start-Up macro"
+    void mnuDefStartupmac_Click();
+    /// "Run Start-up Macro"
+    void mnuRunSU_Click();
+    /// "Edit Macro with notepad"
+    void mnuEditMacro_Click();
+    /// "Edit Lookup File"
+    void mnuLUF_Click();
+    /// "Set Timer Interval"
+    void mnuMacTimerInt_Click();
+
+    /// "Run Macro" for a file that was chosen in another dialog.
+    void runAndShow(const std::string& path);
+
+    /// The macro editor should load this path.
+    Signal<const std::string&> openInEditor;
+
+private:
+    std::optional<std::string> chooseMacro(FileBox::Purpose purpose, std::string title);
+    bool confirmCreation(const std::string& path);
+    void editLookupFile();
+    void edit(const std::string& path);
+    void guarded(const std::function<void()>& command);
+
+    Prompts& m_prompts;
+    Shell& m_shell;
+    const ProgramFolder& m_folder;
+    SettingsStore& m_store;
+    const FileGuard& m_guard;
+    MacroFiles& m_files;
+    const MacroOptions& m_options;
+    Routines& m_routines;
+    LookupFile& m_lookupFile;
+    MacroTimer& m_timer;
+};
+
+} // namespace orvandel

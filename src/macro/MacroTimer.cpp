@@ -1,0 +1,50 @@
+#include "macro/MacroTimer.h"
+
+#include "core/InputBuffer.h"
+#include "core/Options.h"
+#include "core/Reports.h"
+#include "macro/MacroNeeds.h"
+#include "platform/Number.h"
+
+#include <limits>
+
+namespace orvandel {
+
+MacroTimer::MacroTimer(const MacroNeeds& needs)
+    : m_options(needs.macroOptions)
+    , m_timer(needs.clock, [&reports = needs.reports, &buffer = needs.rawdatain] {
+        reports.attempt([&] { buffer.addRaw("!MACR .TIMER"); });
+    })
+{
+    m_options.mnuMacTimed.changed.connect([this] { restart(); });
+    m_options.mnuMacTimerInt.watch(nullptr, [this](double seconds) {
+        showInterval(numberText(seconds) + " sec");
+        restart();
+    });
+
+    needs.instructions.addSwitch("USET", m_options.mnuMacTimed);
+    needs.instructions.add("INTT", [this](Argument a) {
+        if (a.number() > 0.1 && a.number() <= longestInterval)
+            setInterval(a.number(), concat(a.text(), " sec "));
+    });
+}
+
+void MacroTimer::setInterval(double seconds, std::string_view shown)
+{
+    m_options.mnuMacTimerInt = seconds;
+    showInterval(shown);
+    restart();
+}
+
+void MacroTimer::showInterval(std::string_view shown)
+{
+    caption = concat("Set Timer Interval (", shown, ')');
+}
+
+void MacroTimer::restart()
+{
+    const int interval = clampToInt(m_options.mnuMacTimerInt * 1000, 0, std::numeric_limits<int>::max());
+    m_timer.start(Milliseconds(m_options.mnuMacTimed ? interval : 0));
+}
+
+} // namespace orvandel

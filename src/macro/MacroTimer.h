@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Setting.h"
+#include "platform/Timer.h"
+
+#include <string>
+
+namespace orvandel {
+
+struct MacroNeeds;
+struct MacroOptions;
+
+/// Queues "!MACR .TIMER" at intervals. It follows `mnuMacTimed` and `mnuMacTimerInt` by itself.
+class MacroTimer {
+public:
+    /// The longest interval that an instruction or the menu may set, in seconds.
+    static constexpr double longestInterval = 30;
+
+    explicit MacroTimer(const MacroNeeds& needs);
+
+    /// The interval counts from now, even if it is the old one. `shown` is how the caption words it.
+    void setInterval(double seconds, std::string_view shown);
+
+    /// The caption of the menu item `mnuMacTimerInt`.
+    Setting<std::string> caption;
+
+private:
+    void restart();
+    void showInterval(std::string_view shown);
+
+    MacroOptions& m_options;
+    Timer m_timer;
+};
+
+} // namespace orvandel

@@ -1,0 +1,152 @@
+#include "macro/Substitution.h"
+
+#include "core/Reports.h"
+#include "core/Variables.h"
+#include "macro/Evaluator.h"
+#include "macro/Expansion.h"
+#include "macro/LookupFile.h"
+#include "macro/NamedValues.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <bitset>
+
+namespace orvandel {
+
+namespace {
+
+constexpr auto npos = std::string::npos;
+constexpr auto place = "frmmain.replaceData";
+
+constexpr std::string_view exemptWords[] = {"BUTC", "ADDQ", "IFTH",       "LOGR",   "MREQ",
+                                            "IFXY", "FORP", "(CR)'!RAW!", ".UPDATE"};
+constexpr std::string_view exemptObjectWords[] = {".CODE", ".C=", ".U="};
+
+/// The words count wherever they stand, not only as the line's keyword.
+bool isExempt(std::string_view line)
+{
+    const auto text = upper(line);
+    const auto occurs = [&](std::string_view word) { return contains(text, word); };
+    return std::ranges::any_of(exemptWords, occurs) ||
+           (occurs("POBJ") && std::ranges::any_of(exemptObjectWords, occurs));
+}
+
+/// Ends a pass in which values keep bringing new names. A short line gets thousands of rounds, a long one
+/// fewer.
+class Rounds {
+public:
+    void count(std::string_view line)
+    {
+        m_work += line.size() + leastWork;
+        if (m_work > mostWork || line.size() > longestText)
+            throw Error("Substitution does not end");
+    }
+
+private:
+    static constexpr std::size_t leastWork = 16 << 10;
+    static constexpr std::size_t mostWork = 128 << 20;
+
+    std::size_t m_work = 0;
+};
+
+} // namespace
+
+Substitution::Substitution(const Variables& variables, const NamedValues& values, LookupFile& lookupFile,
+                           Evaluator& evaluator, Reports& reports)
+    : m_variables(variables)
+    , m_values(values)
+    , m_lookupFile(lookupFile)
+    , m_evaluator(evaluator)
+    , m_reports(reports)
+{
+}
+
+void Substitution::replacedata(std::string& line, bool force)
+{
+    if (!hasWork(line) || (!force && isExempt(line)))
+        return;
+
+    std::string result = line;
+    replaceParentheses(result);
+    expandVariableNames(result, m_variables);
+    if (contains(result, "%m&"))
+        expand(result, "%m&", "%m" + m_variables.macPointer);
+    macMathIn(result);
+    m_evaluator.macMath(result);
+    expandVariables(result, m_variables);
+    line = std::move(result);
+}
+
+std::string Substitution::substituted(std::string_view text, bool force)
+{
+    std::string line(text);
+    replacedata(line, force);
+    return line;
+}
+
+bool Substitution::hasWork(std::string_view line) const
+{
+    std::bitset<256> present;
+    for (const unsigned char c : line)
+        present[c] = true;
+    if (present['('] || present['['] || (present['%'] && present['m']) ||
+        (present['!'] && Evaluator::isInstruction(line)))
+        return true;
+
+    const auto names = m_variables.macVarNames.begin();
+    return std::any_of(names, names + m_variables.macVarCount, [&](const std::string& name) {
+        return !name.empty() && present[static_cast<unsigned char>(name.front())] && contains(line, name);
+    });
+}
+
+/// The last "(" comes first, so an inner value becomes part of the outer name.
+void Substitution::replaceParentheses(std::string& text)
+{
+    Rounds rounds;
+    for (std::size_t open; (open = text.rfind('(')) != npos; rounds.count(text)) {
+        const auto close = text.find(')', open);
+        if (close == npos)
+            return;
+        const auto group = text.substr(open, close + 1 - open);
+        if (!expand(text, group, valueOf(std::string_view(group).substr(1, group.size() - 2))))
+            return;
+    }
+}
+
+std::string Substitution::valueOf(std::string_view name)
+{
+    auto value = m_values.macValues(name).text();
+    if (!contains(name, "::"))
+        return value;
+
+    std::string pointed(name);
+    expand(pointed, "&", m_variables.macPointer);
+    const auto mark = pointed.find("::");
+    const auto key = from(pointed, mark + 2);
+    if (value == pointed && !trim(key).empty())
+        m_reports.trap(place, [&] { value = m_lookupFile.find(pointed.substr(0, mark), key).value_or(value); });
+    return value;
+}
+
+/// From right to left, so nested brackets work from the inside out.
+void Substitution::macMathIn(std::string& text)
+{
+    Rounds rounds;
+    for (auto open = text.rfind('['); open != npos; rounds.count(text)) {
+        const auto close = text.find(']', open);
+        if (close == npos)
+            return;
+        const auto group = text.substr(open, close + 1 - open);
+        const auto value = m_evaluator.bracket(std::string_view(group).substr(1, group.size() - 2));
+
+        // Equal brackets further left get the same value, which moves the place to go on from.
+        auto rest = text.substr(open);
+        text.resize(open);
+        expand(text, group, value);
+        expand(rest, group, value);
+        open = text.rfind('[');
+        text += rest;
+    }
+}
+
+} // namespace orvandel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orvandel {
+
+class Evaluator;
+class LookupFile;
+class NamedValues;
+class Reports;
+struct Variables;
+
+/// Puts values into a line before it is interpreted: "(names)", "(list::key)", named variables, "[brackets]"
+/// and "%m" variables. It also carries out a "!MATH" line.
+class Substitution {
+public:
+    Substitution(const Variables& variables, const NamedValues& values, LookupFile& lookupFile,
+                 Evaluator& evaluator, Reports& reports);
+
+    /// Lines that carry code for later are left alone unless `force` is set. "(CR)" leaves a bare CR in the
+    /// line, in brace mode too. A failure throws the text to report and leaves `line` as it was.
+    /// A line with nothing to substitute costs one scan.
+    void replacedata(std::string& line, bool force = false);
+
+    /// The same on a copy.
+    std::string substituted(std::string_view text, bool force = false);
+
+private:
+    bool hasWork(std::string_view line) const;
+    void replaceParentheses(std::string& text);
+    std::string valueOf(std::string_view name);
+    void macMathIn(std::string& text);
+
+    const Variables& m_variables;
+    const NamedValues& m_values;
+    LookupFile& m_lookupFile;
+    Evaluator& m_evaluator;
+    Reports& m_reports;
+};
+
+} // namespace orvandel
