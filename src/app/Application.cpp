@@ -55,8 +55,10 @@ Application::Application(const Environment& environment)
           .lstMsgs = state.lstMsgs,
           .reports = reports,
           .prompts = environment.prompts,
+          .routines = macros.routines,
           .logs = files.logs,
       })
+    , conditionals(state.rawdatain, macros.substitution, state.ranges)
     , interpreter({
           .rawdatain = state.rawdatain,
           .instructions = state.instructions,
@@ -65,6 +67,7 @@ Application::Application(const Environment& environment)
           .logOptions = state.logOptions,
           .time = state.time,
           .reports = reports,
+          .substitution = macros.substitution,
           .dataLines = dataLines,
       })
     , pump({
@@ -84,6 +87,7 @@ Application::Application(const Environment& environment)
     link.addValues(state.values);
     upload.addInstructions(state.instructions);
     interpreter.addInstructions(state.instructions);
+    conditionals.addInstructions(state.instructions);
     addQueueInstructions(state.instructions, state.rawdatain, link);
     addTimeInstructions(state.instructions, state.time, environment.clock, link);
     state.instructions.add("NEWP", [this](Argument) { newplot(*this); });

@@ -5,6 +5,7 @@
 #include "core/FileGuard.h"
 #include "core/Reports.h"
 #include "files/Files.h"
+#include "interp/Conditionals.h"
 #include "interp/DataLines.h"
 #include "interp/Interpreter.h"
 #include "interp/Pump.h"
@@ -48,6 +49,7 @@ public:
     MacroEngine macros;
     Files files;
     DataLines dataLines;
+    Conditionals conditionals;
     Interpreter interpreter;
     Pump pump;
 

@@ -65,6 +65,7 @@ void newplot(Application& app)
     step([&] { app.state.constantDrawings.clear(); });
     step([&] { app.link.settings.reloadLineDefaults(); });
     step([&] { restoreOptions(app.state); });
+    step([&] { app.macros.routines.runOnNewPlot(); });
     app.state.rawdatain.makeRoom();
 }
 

@@ -30,6 +30,8 @@ void openNamedFile(Application& app, std::string_view name)
     const auto inWorkingFolder = resolvePath(name, fromQPath(QDir::currentPath()));
     if (containsNoCase(name, ".vqm") || containsNoCase(name, ".txt")) {
         app.state.rawdatain.clear();
+        app.reports.attempt(
+            [&] { app.macros.routines.runFile(isRegularFile(inWorkingFolder) ? inWorkingFolder : name); });
     }
 }
 
@@ -55,6 +57,8 @@ void form_run(Application& app, std::string_view commandLine)
     app.reports.attempt([&] {
         if (!commandLine.empty())
             openNamedFile(app, commandLine);
+        else if (app.state.macroOptions.mnuUseStartup)
+            app.macros.routines.mnuRunSU_Click();
     });
     if (app.link.settings.mnuAutoConnect) {
         app.state.plotOptions.mnuPlotData = true;

@@ -6,6 +6,7 @@
 #include "core/Variables.h"
 #include "files/Logs.h"
 #include "interp/Passwords.h"
+#include "macro/Routines.h"
 #include "platform/Number.h"
 #include "platform/Prompts.h"
 #include "platform/Text.h"
@@ -37,6 +38,7 @@ void DataLines::analogFields(std::string_view line)
     const bool counted = !plotted && !trimLeft(line).empty() && isNumberLed(trimLeft(line).front());
     if (counted)
         m_needs.reports.attempt([&] { countChannels(line); });
+    m_needs.routines.callDefaultForData(line, replayed);
 }
 
 /// "Use analog data for macro only": the values go into the statistics, up to the first gap in the line.
@@ -83,6 +85,7 @@ void DataLines::message(std::string_view line)
     if (text.empty())
         return;
 
+    m_needs.reports.attempt([&] { m_needs.routines.callDefaultForMessage(text); });
     if (!m_needs.macroOptions.mnuUseMsgs)
         m_needs.lstMsgs.add(m_needs.logs.writeMessageLog(text));
 }

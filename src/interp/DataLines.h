@@ -10,6 +10,7 @@ class Logs;
 class PlotTime;
 class Prompts;
 class Reports;
+class Routines;
 struct InputOptions;
 struct Latest;
 struct LogOptions;
@@ -38,6 +39,7 @@ public:
         LineList& lstMsgs;
         Reports& reports;
         Prompts& prompts;
+        Routines& routines;
         Logs& logs;
     };
 

@@ -13,6 +13,7 @@ namespace orvandel {
 
 void addQueueInstructions(InstructionTable& table, InputBuffer& rawdatain, Link& link)
 {
+    // The two differ before they get here: an "ADDQ" line is exempt from substitution.
     for (const auto* keyword : {"ADDQ", "QUEU"})
         table.add(keyword, [&](Argument a) { rawdatain.append(a.text()); });
     table.add("CLRQ", [&](Argument) { link.dropLines(); });

@@ -7,6 +7,7 @@
 #include "interp/DataLines.h"
 #include "interp/HistoryStamps.h"
 #include "interp/Passwords.h"
+#include "macro/Substitution.h"
 
 namespace orvandel {
 
@@ -63,6 +64,7 @@ void Interpreter::interpret(InputBuffer::Line line)
         return;
 
     m_needs.time.beginLine();
+    m_needs.substitution.replacedata(text);
     queueFurtherLines(text);
     classify(takeHistoryStamp(text));
 }

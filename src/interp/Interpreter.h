@@ -9,6 +9,7 @@ class Argument;
 class DataLines;
 class InstructionTable;
 class PlotTime;
+class Substitution;
 struct LogOptions;
 struct PlotOptions;
 
@@ -24,6 +25,7 @@ public:
         const LogOptions& logOptions;
         PlotTime& time;
         Reports& reports;
+        Substitution& substitution;
         DataLines& dataLines;
     };
 

@@ -1,0 +1,125 @@
+#include "app/Application.h"
+#include "support/Program.h"
+
+namespace orvandel {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::string repeated(std::string_view text, int times)
+{
+    return join(std::vector(std::size_t(times), text), "");
+}
+
+TEST_F(Program, ABurstFarBeyondTheQueueSizeLosesNothing)
+{
+    send(repeated("!BELL\r", 50'000));
+    EXPECT_EQ(prompts.beeps, 50'000);
+    EXPECT_TRUE(app().link.mnuConnect);
+    EXPECT_TRUE(port.dtr());
+    EXPECT_FALSE(clock.ringNext()) << "the pump sleeps when there is nothing to do";
+}
+
+TEST_F(Program, TextWithoutALineEndIsDroppedBeyond3000Characters)
+{
+    port.deliver(std::string(3000, 'x'));
+    settle();
+    EXPECT_THAT(takeLog(), IsEmpty());
+    port.deliver("x");
+    settle();
+    EXPECT_THAT(takeLog(), ElementsAre("No ASCII 13 found in string"));
+    EXPECT_EQ(replyTo("!SEND next"), "next");
+}
+
+TEST_F(Program, NoLineRunsUnderABoxThatALineOpened)
+{
+    prompts.whileShown = [&] {
+        send(repeated("!BELL\r", 1000));
+        queue("!SEND queued");
+        wait(5s);
+        EXPECT_EQ(prompts.beeps, 0);
+        EXPECT_EQ(takeSent(), "");
+        EXPECT_FALSE(port.dtr()) << "the device is asked to wait";
+    };
+    EXPECT_EQ(replyTo("TCPMsg: closed\r!SEND after"), "after\rqueued");
+    EXPECT_THAT(prompts.takeTexts(), ElementsAre("TCP Connection closed"));
+    EXPECT_EQ(prompts.beeps, 1000);
+    EXPECT_TRUE(port.dtr());
+}
+
+TEST_F(Program, AnEndlessLoopYieldsAndDoesNotShutTheDeviceOut)
+{
+    state().instructions.add("LOOP", [&](Argument) { state().rawdatain.append("!LOOP"); });
+    state().rawdatain.append("!LOOP");
+    ASSERT_TRUE(clock.ringNext());
+    EXPECT_TRUE(state().rawdatain.hasLines());
+    EXPECT_EQ(replyTo("!SEND heard\r!CLRQ"), "heard");
+}
+
+TEST_F(Program, ADirectCallHandlesWhatWasWaitingEvenInsideAHandler)
+{
+    std::string handledInside;
+    state().instructions.add("FEED", [&](Argument) {
+        state().rawdatain.append("!ADDQ !SEND later\r!FORP 1,2,!SEND &");
+        app().pump.ProcessData();
+        handledInside = takeSent();
+    });
+    EXPECT_EQ(replyTo("!FEED"), "later");
+    EXPECT_EQ(handledInside, "1\r2");
+}
+
+TEST_F(Program, DirectCallsCannotNestWithoutEnd)
+{
+    state().instructions.add("SELF", [&](Argument) {
+        state().rawdatain.replace("!SELF");
+        app().pump.ProcessData();
+    });
+    state().inputOptions.mnuErrorStop = true;
+    send("!SELF");
+    EXPECT_THAT(takeLog(), ElementsAre(testing::HasSubstr("too deeply")));
+}
+
+TEST_F(Program, TheQueueGuardDisconnectsWhenQueuedLinesMultiply)
+{
+    state().instructions.add("GROW", [&](Argument) { state().rawdatain.append("!GROW\r!GROW"); });
+    state().plotOptions.mnuPlotData = true;
+    send("!GROW");
+    EXPECT_THAT(prompts.takeTexts(), ElementsAre("The Queue had twice the specified data- Disconnected\r\n"
+                                                 "Decrease the rate the data is sent"));
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_EQ(state().rawdatain.size(), 0u);
+}
+
+TEST_F(Program, AnOverflowWhileNotPlottingIsDroppedWithAReport)
+{
+    state().rawdatain.append(repeated("!BELL\r", 600));
+    settle();
+    EXPECT_EQ(prompts.beeps, 0);
+    EXPECT_THAT(takeLog(), ElementsAre("Queue overflow while not plotting, Data Discarded"));
+}
+
+TEST_F(Program, ReceivedLinesThatJoinALongMacroCostItNothing)
+{
+    port.deliver(repeated("!BELL\r", 1000));
+    queue(repeated("!BELL\r", 2000));
+    EXPECT_EQ(prompts.beeps, 3000);
+}
+
+TEST_F(Program, StopPlotOnErrorsReallyDisconnects)
+{
+    state().inputOptions.mnuErrorStop = true;
+    EXPECT_EQ(replyTo("!NUMB 1E999\r" + repeated("!SEND more\r", 500)), "");
+    EXPECT_THAT(prompts.takeTexts(), ElementsAre("An error occured.  Please review the logs"));
+    EXPECT_THAT(takeLog(), ElementsAre(">14:05:00 Overflow"));
+    EXPECT_FALSE(app().link.mnuConnect);
+    EXPECT_EQ(*app().reports.status, "");
+
+    queue("!CONN ON");
+    EXPECT_EQ(replyTo("!SEND again"), "again");
+}
+
+} // namespace
+
+} // namespace orvandel
