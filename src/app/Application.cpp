@@ -42,6 +42,25 @@ Application::Application(const Environment& environment)
           .drawingKeywords = state.drawingKeywords,
           .values = state.values,
       })
+    , plot({
+          .ranges = state.ranges,
+          .plotOptions = state.plotOptions,
+          .displayOptions = state.displayOptions,
+          .macroOptions = state.macroOptions,
+          .windowOptions = state.windowOptions,
+          .time = state.time,
+          .history = state.history,
+          .constantDrawings = state.constantDrawings,
+          .statistics = state.statistics,
+          .latest = state.latest,
+          .rawdatain = state.rawdatain,
+          .drawingKeywords = state.drawingKeywords,
+          .reports = reports,
+          .folder = folder,
+          .clock = environment.clock,
+          .prompts = environment.prompts,
+          .device = link,
+      })
     , files({environment.clock, environment.prompts, environment.shell, folder, guard, reports,
              state.fileOptions, state.inputOptions, state.time, state.latest})
     , dataLines({
@@ -86,6 +105,8 @@ Application::Application(const Environment& environment)
     link.addInstructions(state.instructions);
     link.addValues(state.values);
     upload.addInstructions(state.instructions);
+    plot.addInstructions(state.instructions);
+    plot.addValues(state.values);
     interpreter.addInstructions(state.instructions);
     conditionals.addInstructions(state.instructions);
     addQueueInstructions(state.instructions, state.rawdatain, link);

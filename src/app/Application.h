@@ -13,6 +13,7 @@
 #include "platform/Keyring.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
+#include "plot/Plot.h"
 #include "settings/Link.h"
 #include "settings/UploadSettings.h"
 #include "ui/frmMain.h"
@@ -47,6 +48,7 @@ public:
     Link link;
     UploadSettings upload;
     MacroEngine macros;
+    Plot plot;
     Files files;
     DataLines dataLines;
     Conditionals conditionals;

@@ -1,0 +1,51 @@
+#include "plot/Axes.h"
+
+#include "core/Ranges.h"
+
+#include <algorithm>
+
+namespace orvandel {
+
+namespace {
+
+bool isUsableSpan(double span)
+{
+    return span > 1e-300 && span < 1e300;
+}
+
+} // namespace
+
+Axes::Axes(double TMIN, double TMAX, double AMIN, double AMAX, bool logarithmic)
+    : m_TMIN(TMIN)
+    , m_TMAX(TMAX)
+    , m_AMIN(AMIN)
+    , m_AMAX(AMAX)
+    , m_logarithmic(logarithmic)
+    , m_lo(logarithmic ? std::log10(AMIN > 0 ? AMIN : 1) : AMIN)
+    , m_hi(LogC(AMAX))
+    , m_valid(isUsableSpan(timeSpan()) && isUsableSpan(valueSpan()))
+{
+}
+
+Axes::Axes(const Ranges& ranges)
+    : Axes(ranges.TMIN, ranges.TMAX, ranges.AMIN, ranges.AMAX, ranges.mnuLogY)
+{
+}
+
+QRectF Axes::scale(bool rightGap, bool topGap) const
+{
+    const double across = timeSpan() / 12;
+    const double down = valueSpan() / 15;
+    return {m_TMIN - (rightGap ? 1.5 : 1.2) * across, m_lo - (topGap ? 11 : 2) * down,
+            (rightGap ? 18 : 14) * across, (topGap ? 29 : 19) * down};
+}
+
+std::optional<Axes> Axes::zoomedTo(QPointF corner, QPointF opposite) const
+{
+    const auto [left, right] = std::minmax({corner.x(), opposite.x()});
+    const auto [top, bottom] = std::minmax({corner.y(), opposite.y()});
+    const Axes zoomed(left, right, valueAt(mirrored(bottom)), valueAt(mirrored(top)), m_logarithmic);
+    return zoomed.isValid() ? std::optional(zoomed) : std::nullopt;
+}
+
+} // namespace orvandel

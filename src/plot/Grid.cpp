@@ -1,0 +1,262 @@
+#include "plot/Grid.h"
+
+#include "core/Options.h"
+#include "core/Ranges.h"
+#include "platform/Number.h"
+#include "platform/Text.h"
+#include "plot/Picture.h"
+
+#include <QPainter>
+
+namespace orvandel {
+
+namespace {
+
+constexpr double smallestText = 6;
+constexpr double twipsPerPixel = 15;
+constexpr double pixelsPerPoint = 96.0 / 72;
+constexpr double narrowestDecadeWithMinorLines = 24;
+
+/// A grid line: where it lies in pixels, and what it reads.
+struct Tick {
+    double position;
+    QString text;
+};
+
+QString scaleText(std::string_view text)
+{
+    return toQString(text.substr(0, 200));
+}
+
+class GridPainter {
+public:
+    GridPainter(QPainter& painter, QSizeF size, const QRectF& area, const Axes& axes, const GridStyle& style)
+        : m_painter(painter)
+        , m_size(size)
+        , m_area(area)
+        , m_axes(axes)
+        , m_style(style)
+        , m_gap(std::clamp(std::min(size.width() / 160, size.height() / 90), 2.0, 8.0))
+    {
+    }
+
+    void paint()
+    {
+        const auto rows = m_axes.isLogarithmic() ? decades() : equalRows();
+        const auto columns = equalColumns();
+        if (m_style.showLines)
+            paintLines(rows, columns);
+        if (m_style.showScales) {
+            m_painter.setPen(toQColor(m_style.colorText));
+            paintValues(rows);
+            paintTimeLabel(paintTimes(columns));
+            paintUnits();
+        }
+    }
+
+private:
+    double yOf(double height) const
+    {
+        return m_area.bottom() - (height - m_axes.lo()) / m_axes.valueSpan() * m_area.height();
+    }
+
+    Tick row(double height) const
+    {
+        return {yOf(height), scaleText(formatNumber(m_axes.valueAt(height), m_style.analogMask))};
+    }
+
+    /// From the top down, as all rows are.
+    std::vector<Tick> equalRows() const
+    {
+        std::vector<Tick> rows;
+        for (int i = m_style.gridLinesY; i >= 0; --i)
+            rows.push_back(row(m_axes.lo() + m_axes.valueSpan() * i / m_style.gridLinesY));
+        return rows;
+    }
+
+    std::vector<Tick> decades() const
+    {
+        std::vector<Tick> rows{row(m_axes.hi())};
+        for (double power = std::ceil(m_axes.hi()) - 1; power > m_axes.lo(); --power)
+            rows.push_back(row(power));
+        rows.push_back(row(m_axes.lo()));
+        return rows;
+    }
+
+    std::vector<Tick> equalColumns() const
+    {
+        std::vector<Tick> columns;
+        for (int i = 0; i <= m_style.gridLinesX; ++i) {
+            const double time = m_axes.TMIN() + m_axes.timeSpan() * i / m_style.gridLinesX;
+            columns.push_back(
+                {m_area.left() + m_area.width() * i / m_style.gridLinesX, scaleText(timeText(time))});
+        }
+        return columns;
+    }
+
+    std::string timeText(double seconds) const
+    {
+        if (m_style.timeFormat.start)
+            return m_style.timeFormat.clockTime(seconds).value_or(formatNumber(seconds, "0.00"));
+        const double units = seconds / m_style.timeDivisor;
+        std::string text = std::isfinite(units) ? formatNumber(units, "0.##") : "";
+        if (text.ends_with('.'))
+            text.pop_back();
+        return text;
+    }
+
+    void paintLines(const std::vector<Tick>& rows, const std::vector<Tick>& columns)
+    {
+        if (m_axes.isLogarithmic() && m_area.height() / m_axes.valueSpan() >= narrowestDecadeWithMinorLines)
+            paintMinorLines();
+        for (const auto& [y, text] : rows)
+            paintLine({m_area.left(), y}, {m_area.right(), y}, m_style.widthGrid, m_style.colorGrid);
+        for (const auto& [x, text] : columns)
+            paintLine({x, m_area.top()}, {x, m_area.bottom()}, m_style.widthGrid, m_style.colorGrid);
+    }
+
+    void paintMinorLines()
+    {
+        for (double power = std::floor(m_axes.lo()); power < m_axes.hi(); ++power) {
+            for (int multiple = 2; multiple <= 9; ++multiple) {
+                const double y = yOf(power + std::log10(multiple));
+                if (y > m_area.top() && y < m_area.bottom())
+                    paintLine({m_area.left(), y}, {m_area.right(), y}, 1, m_style.colorMGrid);
+            }
+        }
+    }
+
+    /// A level or upright line, as a block of whole pixels.
+    void paintLine(QPointF from, QPointF to, int width, Colour colour)
+    {
+        const double ratio = m_painter.device()->devicePixelRatio();
+        const int pixels = pixelWidth(width, ratio);
+        const auto edge = [&](QPointF end, double side) {
+            return QPointF(snapped(end.x() * ratio, pixels) + side * pixels / 2,
+                           snapped(end.y() * ratio, pixels) + side * pixels / 2) /
+                   ratio;
+        };
+        m_painter.fillRect(QRectF(edge(from, -1), edge(to, 1)), toQColor(colour));
+    }
+
+    /// Sets the font whose size is the picture's width over `divisor`, or less until `fits` says yes.
+    QFontMetricsF chooseFont(double divisor, auto fits)
+    {
+        double points = std::max(m_size.width() * twipsPerPixel / divisor, smallestText);
+        // Two lines share the bottom margin, and the other texts should not outgrow them.
+        const double tallest = (m_size.height() - m_area.bottom() - m_gap) / 2.2 / pixelsPerPoint;
+        points = std::max(std::min(points, tallest * 1250 / divisor), smallestText);
+        while (points > smallestText && !fits(QFontMetricsF(plotFont(points))))
+            points = std::max(points * 0.92, smallestText);
+        m_painter.setFont(plotFont(points));
+        return QFontMetricsF(m_painter.font());
+    }
+
+    QFontMetricsF chooseFont(double divisor, const std::vector<Tick>& ticks, double room)
+    {
+        return chooseFont(divisor, [&](const QFontMetricsF& metrics) {
+            return std::ranges::all_of(
+                ticks, [&](const Tick& t) { return metrics.horizontalAdvance(t.text) <= room; });
+        });
+    }
+
+    void paintText(double x, double baseline, const QString& text)
+    {
+        m_painter.drawText(QPointF(std::round(std::max(x, 0.0)), std::round(baseline)), text);
+    }
+
+    void paintValues(const std::vector<Tick>& rows)
+    {
+        const double right = m_area.left() - m_gap;
+        const auto metrics = chooseFont(1500, rows, right - 1);
+        double free = 0;
+        for (const auto& [y, text] : rows) {
+            if (y < free)
+                continue;
+            paintText(right - metrics.horizontalAdvance(text), y + metrics.capHeight() / 2, text);
+            free = y + metrics.ascent() + 1;
+        }
+    }
+
+    /// Returns their baseline.
+    double paintTimes(const std::vector<Tick>& columns)
+    {
+        const double divisor = m_style.timeFormat.start ? 1800 : 1500;
+        const auto metrics = chooseFont(divisor, columns, 2 * (m_size.width() - m_area.right()));
+        const double baseline = m_area.bottom() + m_gap + 1 + metrics.capHeight() * 1.15;
+        double free = -m_size.width();
+        for (const auto& [x, text] : columns) {
+            const double width = metrics.horizontalAdvance(text);
+            const double left = std::min(x - width / 2, m_size.width() - width);
+            if (left < free)
+                continue;
+            paintText(left, baseline, text);
+            free = left + width + metrics.averageCharWidth();
+        }
+        return baseline;
+    }
+
+    void paintTimeLabel(double below)
+    {
+        const Tick label{m_area.center().x(), scaleText(m_style.xLabel)};
+        const auto metrics = chooseFont(1250, {label}, m_area.width());
+        const double baseline = (below + m_size.height() + metrics.capHeight()) / 2;
+        paintText(label.position - metrics.horizontalAdvance(label.text) / 2, baseline, label.text);
+    }
+
+    void paintUnits()
+    {
+        const Tick label{m_area.left(), scaleText(m_style.Aunits)};
+        const auto metrics = chooseFont(1250, {label}, m_size.width() - 2 * m_gap);
+        paintText(std::max(m_gap, label.position - metrics.horizontalAdvance(label.text) / 2),
+                  m_area.top() - m_gap - metrics.capHeight() * 0.7, label.text);
+    }
+
+    QPainter& m_painter;
+    QSizeF m_size;
+    /// The graduated area.
+    QRectF m_area;
+    const Axes& m_axes;
+    const GridStyle& m_style;
+    /// Between the grid and its texts.
+    double m_gap;
+};
+
+} // namespace
+
+GridStyle::GridStyle(const Ranges& ranges, const DisplayOptions& options, TimeFormat timeFormat)
+    : showLines(options.mnuGrid)
+    , showScales(options.mnuValues)
+    , gridLinesX(std::clamp(*ranges.gridLinesX, 1, mostGridLines))
+    , gridLinesY(std::clamp(*ranges.gridLinesY, 1, mostGridLines))
+    , widthGrid(options.widthGrid)
+    , colorGrid(options.colorGrid)
+    , colorMGrid(options.colorMGrid)
+    , colorText(options.colorText)
+    , analogMask(ranges.analogMask)
+    , Aunits(ranges.Aunits)
+    , xLabel(ranges.xLabel)
+    , timeDivisor(ranges.timeDivisor)
+    , timeFormat(timeFormat)
+{
+}
+
+void drawGrid(const Target& target, GridStyle style)
+{
+    const QRectF area = target.picture.toPixels(target.axes.graduatedArea());
+    target.picture.paintLater([size = target.picture.size(), area, axes = target.axes,
+                               style = std::move(style)](QPainter& painter) {
+        GridPainter(painter, size, area, axes, style).paint();
+    });
+}
+
+QFont plotFont(double points)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(std::max(1, qRound(points * pixelsPerPoint)));
+    // Coloured fringes would end up in snapshots and prints.
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
+}
+
+} // namespace orvandel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class QRubberBand;
+
+namespace orvandel {
+
+class PictureView;
+class Plot;
+
+/// The plot on screen: it shows the page on view, keeps the pages at its own size, and turns the mouse into
+/// the readout, the zoom and the ".DblClick" routine. Presses of the right button go on to its parent.
+class PlotView : public QWidget {
+public:
+    explicit PlotView(Plot& plot, QWidget* parent = nullptr);
+
+protected:
+    bool event(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void fitPages();
+    QPointF pointOf(const QMouseEvent& event) const;
+
+    Plot& m_plot;
+    /// `PicData` and `PicData2`.
+    std::array<PictureView*, 2> m_pages;
+    QRubberBand* m_zoomBand;
+    QPoint m_zoomAnchor;
+};
+
+} // namespace orvandel
