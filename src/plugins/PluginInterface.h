@@ -76,7 +76,7 @@ class PluginControl {
 public:
     virtual ~PluginControl() = default;
 
-    /// Called once. The host places and sizes the face, and destroys it before the control. The device may
+    /// A control has at most one face, and works without it. The host places and sizes the face, and destroys it before the control. The device may
     /// have both removed while the control is waiting in a dialog.
     virtual std::unique_ptr<QWidget> createFace() = 0;
 

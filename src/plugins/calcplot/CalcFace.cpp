@@ -106,10 +106,7 @@ CalcFace::CalcFace(Zembrit_obj& control)
         element->setStyle(style);
 
     followControl();
-    showDefinitions();
-    m_formulaEditor.cboChannel_Click();
-    m_plotEditor->cboPlotChannel_Click();
-    showText(*m_txtPlotList, control.calculator.plotListing());
+    refreshDisplay();
 }
 
 CalcFace::~CalcFace()

@@ -89,7 +89,7 @@ MonitorFace::MonitorFace(Vistrel_obj& monitor)
     place(named<AlarmLamp>("imgGrn", QColor(0x1E, 0xA8, 0x3C)), lampPlace);
     m_imgRed = place(named<AlarmLamp>("imgRed", QColor(0xE0, 0x20, 0x20)), lampPlace);
     m_sldSet = place(named<QSlider>("sldSet", Qt::Horizontal), {60, 600, 2355, 450});
-    m_txtSet = place(named<QLineEdit>("txtSet", "50"), {2520, 600, 795, 495});
+    m_txtSet = place(named<QLineEdit>("txtSet", toQString(monitor.GetControlProp("Alarm Value"))), {2520, 600, 795, 495});
     m_BarValue = place(named<Bar>("BarValue"), {180, 1140, 2175, 435});
     m_lblValue = place(boldLabel("lblValue", Qt::AlignCenter), {2520, 1140, 795, 435});
 
@@ -129,7 +129,9 @@ void MonitorFace::addSwitch(const QString& name, const QString& caption, std::st
 {
     auto* item = named<QAction>(name, caption, this);
     item->setCheckable(true);
-    m_monitor.changed.connect(item, [=, this] { item->setChecked(m_monitor.numberOf(property) != 0); });
+    const auto follow = [=, this] { item->setChecked(m_monitor.numberOf(property) != 0); };
+    m_monitor.changed.connect(item, follow);
+    follow();
     connect(item, &QAction::triggered, this,
             [=, this](bool on) { m_monitor.SetControlProp(property, on ? "1" : "0"); });
     m_mnuOptions->addAction(item);

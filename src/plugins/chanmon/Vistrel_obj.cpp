@@ -138,8 +138,10 @@ std::string Vistrel_obj::EditSpecial(std::string_view propName)
 
 double Vistrel_obj::numberOf(std::string_view propName)
 {
-    double number = 0;
-    survives([&] { number = leadingNumber(GetControlProp(propName)); });
+    // A number too large to be read still lies beyond every limit.
+    const std::string text = GetControlProp(propName);
+    double number = std::numeric_limits<double>::max() * (trimLeft(text).starts_with('-') ? -1 : 1);
+    survives([&] { number = leadingNumber(text); });
     return number;
 }
 
