@@ -61,6 +61,8 @@ Application::Application(const Environment& environment)
           .prompts = environment.prompts,
           .device = link,
       })
+    , configuration({store, reports, plot, state.history, state.ranges, state.displayOptions,
+                     state.inputOptions, state.plotOptions})
     , files({environment.clock, environment.prompts, environment.shell, folder, guard, reports,
              state.fileOptions, state.inputOptions, state.time, state.latest})
     , dataLines({
@@ -100,6 +102,8 @@ Application::Application(const Environment& environment)
           .prompts = environment.prompts,
           .reports = reports,
       })
+    , optionsWindow(&mainWindow, {store, configuration, plot.spans(), link, state.rawdatain,
+                                  state.fileOptions, state.plotOptions})
 {
     guard.addInstructions(state.instructions);
     link.addInstructions(state.instructions);

@@ -14,8 +14,10 @@
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
 #include "plot/Plot.h"
+#include "settings/Configuration.h"
 #include "settings/Link.h"
 #include "settings/UploadSettings.h"
+#include "settings/frmOptions.h"
 #include "ui/frmMain.h"
 
 namespace orvandel {
@@ -49,6 +51,7 @@ public:
     UploadSettings upload;
     MacroEngine macros;
     Plot plot;
+    Configuration configuration;
     Files files;
     DataLines dataLines;
     Conditionals conditionals;
@@ -56,6 +59,7 @@ public:
     Pump pump;
 
     frmMain mainWindow;
+    frmOptions optionsWindow;
 };
 
 } // namespace orvandel

@@ -38,8 +38,8 @@ void forgetValues(State& state)
 void restoreOptions(State& state)
 {
     using P = PlotOptions;
-    restore(state.plotOptions, &P::mnuMaxTimeReset, &P::mnuResetStop, &P::mnuShiftLeftMax, &P::mnuCircBuffer,
-            &P::mnuPlayWav, &P::shiftPct, &P::maxShiftPct);
+    restore(state.plotOptions, &P::mnuMaxTimeReset, &P::mnuResetStop, &P::mnuShiftLeftMax, &P::mnuPlayWav,
+            &P::shiftPct, &P::maxShiftPct);
     using D = DisplayOptions;
     restore(state.displayOptions, &D::mnuGrid, &D::mnuDigital, &D::mnuAnalog, &D::mnuDrawing, &D::mnuValues,
             &D::mnuSquareDig, &D::mnuShowRedrawing, &D::mnuView1, &D::mnuDraw1, &D::bgImageName);
@@ -65,6 +65,8 @@ void newplot(Application& app)
     step([&] { app.state.constantDrawings.clear(); });
     step([&] { app.link.settings.reloadLineDefaults(); });
     step([&] { restoreOptions(app.state); });
+    step([&] { app.configuration.reloadDataFormat(); });
+    step([&] { app.configuration.restoreAxesAndColours(); });
     step([&] { app.macros.routines.runOnNewPlot(); });
     app.state.rawdatain.makeRoom();
 }
