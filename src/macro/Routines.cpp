@@ -43,7 +43,6 @@ Routines::Routines(const MacroNeeds& needs)
     , m_time(needs.time)
     , m_cache(needs.clock, needs.guard)
 {
-    m_files.currentFile = fullMacroName(m_folder, "Untitled.vqm");
     addInstructions(needs);
 }
 
