@@ -64,9 +64,19 @@ void Interpreter::interpret(InputBuffer::Line line)
         return;
 
     m_needs.time.beginLine();
-    m_needs.substitution.replacedata(text);
+    substitute(text);
     queueFurtherLines(text);
     classify(takeHistoryStamp(text));
+}
+
+/// After a failure the line goes on as it was written, unless errors stop the plot.
+void Interpreter::substitute(std::string& line)
+{
+    const auto step = [&] { m_needs.substitution.replacedata(line); };
+    if (m_needs.inputOptions.mnuErrorStop)
+        step();
+    else
+        m_needs.reports.attempt(step);
 }
 
 void Interpreter::listRawInput(std::string_view line)
