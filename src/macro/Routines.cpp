@@ -18,16 +18,17 @@ namespace {
 
 constexpr std::size_t mostMissingFiles = 1000;
 
-std::string withExtension(std::string_view name)
+std::string withExtension(std::string_view name, std::string_view extension = ".VQM")
 {
     const bool hasOne = endsWithNoCase(name, ".VQM") || endsWithNoCase(name, ".TXT");
-    return concat(name, hasOne ? "" : ".VQM");
+    return concat(name, hasOne ? "" : extension);
 }
 
 /// The name that the macro had before version 3.0.
-std::string oldName(std::string_view name)
+std::string oldName(std::string_view name, std::string_view extension = ".TXT")
 {
-    return endsWithNoCase(name, ".VQM") ? concat(name.substr(0, name.size() - 4), ".TXT") : std::string(name);
+    return endsWithNoCase(name, ".VQM") ? concat(name.substr(0, name.size() - 4), extension)
+                                        : std::string(name);
 }
 
 } // namespace
@@ -134,13 +135,14 @@ void Routines::MacRun(std::string_view name, const RoutineCall& call, bool count
         m_buffer.txtBuffer = std::to_string(source.content->text.size() + 200);
 
     if (!source.content && call.routine.empty())
-        throw Error(concat("Error opening the macro file: ", fullName, "--Ensure correct syntax and spelling"));
+        throw Error(
+            concat("Error opening the macro file: ", fullName, "--Ensure correct syntax and spelling"));
     if (queueRoutine(source, call.routine))
         return;
 
-    const Source fallback = open(fullMacroName(m_folder, withExtension(m_files.StartUpMac)));
+    const Source fallback = open(fullMacroName(m_folder, withExtension(m_files.StartUpMac, ".vqm")));
     if (!queueRoutine(fallback, call.routine)) {
-        const auto searched = fallback.content ? fallback.name : oldName(fallback.name);
+        const auto searched = fallback.content ? fallback.name : oldName(fallback.name, ".txt");
         m_reports.lstLog.add(
             concat("Macro routine ", call.routine, "not found in ", shortMacroName(m_folder, searched)));
     }

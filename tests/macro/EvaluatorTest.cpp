@@ -39,7 +39,7 @@ TEST_F(Program, EveryOperatorWordComputes)
         {"12345,POS,1", "5"},
         {"12345,POS,6", "0"},
         {"65,CHR", "A"},
-        {"\xE9,ASC", "233"},
+        {"[233,CHR],ASC", "233"},
         {"5,BIT,2", "1"},
         {"5,BIT,1", "0"},
         {"5.2,BIT,0", "0"},

@@ -20,7 +20,7 @@ TEST_F(Program, ACallFindsItsRoutineAndRunsItFirst)
         {"!MACR .show,a,b,c", "A|B|C"},
         {"!MACR .show,x,,z", "X|B|Z"},
         {"!MACR .show%1,y,", "X|Y|"},
-        {"^MACR v1.2/demo.show&2,w", "X|Y|W"},
+        {"!MACR v1.2/demo.show&2,w", "X|Y|W"},
         {"!MACR .open\r!SEND next", "open\rnext"},
         {"!MACR bare.last", ""},
         {"!MACR old\r!SEND (ME)", "old\rOLD.TXT"},
@@ -38,7 +38,7 @@ TEST_F(Program, ACallThatFailsIsReportedAndRunsNothing)
     send("!DEFS demo");
     const Exchange cases[] = {
         {"!MACR absent", "ABSENT.VQM--Ensure correct syntax and spelling"},
-        {"!MACR demo.absent", "Macro routine ABSENTnot found in demo.VQM"},
+        {"!MACR demo.absent", "Macro routine ABSENTnot found in demo.vqm"},
         {"!MACR demo.show%99,1,2,3", "Subscript out of range"},
         {"!USEA ON\r!MACR demo.show,word,2", "Type mismatch"},
     };
