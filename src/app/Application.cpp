@@ -77,9 +77,10 @@ Application::Application(const Environment& environment)
           .reports = reports,
           .prompts = environment.prompts,
           .routines = macros.routines,
+          .plot = plot,
           .logs = files.logs,
       })
-    , conditionals(state.rawdatain, macros.substitution, state.ranges)
+    , conditionals(state.rawdatain, macros.substitution, plot, state.ranges)
     , interpreter({
           .rawdatain = state.rawdatain,
           .instructions = state.instructions,
@@ -99,6 +100,7 @@ Application::Application(const Environment& environment)
           .inputOptions = state.inputOptions,
           .plotOptions = state.plotOptions,
           .time = state.time,
+          .plot = plot,
           .prompts = environment.prompts,
           .reports = reports,
       })
@@ -114,7 +116,7 @@ Application::Application(const Environment& environment)
     interpreter.addInstructions(state.instructions);
     conditionals.addInstructions(state.instructions);
     addQueueInstructions(state.instructions, state.rawdatain, link);
-    addTimeInstructions(state.instructions, state.time, environment.clock, link);
+    addTimeInstructions(state.instructions, state.time, environment.clock, plot, link);
     state.instructions.add("NEWP", [this](Argument) { newplot(*this); });
     addBellInstruction(state.instructions, environment.prompts);
     addDataFormatInstructions(state.instructions, state.inputOptions);

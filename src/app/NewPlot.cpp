@@ -62,12 +62,15 @@ void newplot(Application& app)
 {
     const auto step = [&](auto&& work) { app.reports.trap("frmmain.newplot", work); };
     step([&] { forgetValues(app.state); });
+    step([&] { app.plot.ResetPlot(); });
     step([&] { app.state.constantDrawings.clear(); });
     step([&] { app.link.settings.reloadLineDefaults(); });
     step([&] { restoreOptions(app.state); });
     step([&] { app.configuration.reloadDataFormat(); });
+    step([&] { app.plot.restoreDefaults(); });
     step([&] { app.configuration.restoreAxesAndColours(); });
     step([&] { app.macros.routines.runOnNewPlot(); });
+    step([&] { app.plot.ResetPlot(); });
     app.state.rawdatain.makeRoom();
 }
 

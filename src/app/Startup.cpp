@@ -48,6 +48,7 @@ void Form_Load(Application& app, const std::function<void(std::string_view)>& sh
     // The lists are filled by those who own them.
     showStatus("Populating");
     stage("Setting paths", [&] { app.state.macroFiles.currentFile = app.folder.macro("Untitled.vqm"); });
+    stage("Resetting plot", [&] { app.plot.ResetPlot(); });
     stage("Starting new plot", [&] { newplot(app); });
     app.pump.start();
 }

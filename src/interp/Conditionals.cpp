@@ -4,9 +4,12 @@
 #include "core/KeywordTable.h"
 #include "core/Ranges.h"
 #include "macro/Substitution.h"
-#include "platform/DateTime.h"
 #include "platform/Error.h"
 #include "platform/Number.h"
+#include "plot/Axes.h"
+#include "plot/Coordinates.h"
+#include "plot/Plot.h"
+#include "plot/PointerReadout.h"
 
 #include <compare>
 
@@ -29,11 +32,9 @@ bool satisfies(std::partial_ordering order, std::string_view relation)
     return std::ranges::any_of(relations, [&](auto& r) { return r.first == relation && r.second(order); });
 }
 
-/// Compares as dates, as numbers or as texts, whichever the operands allow first.
+/// Compares as numbers if both operands are, and as texts otherwise.
 bool holds(std::string_view left, std::string_view relation, std::string_view right)
 {
-    if (contains(left, ':'))
-        return satisfies(toDateTime(left) <=> toDateTime(right), relation);
     if (isNumeric(left) && isNumeric(right))
         return satisfies(leadingNumber(left) <=> leadingNumber(right), relation);
     if (relation == "~")
@@ -51,9 +52,11 @@ std::string_view consequence(const Fields& fields)
 
 } // namespace
 
-Conditionals::Conditionals(InputBuffer& rawdatain, Substitution& substitution, const Ranges& ranges)
+Conditionals::Conditionals(InputBuffer& rawdatain, Substitution& substitution, Plot& plot,
+                           const Ranges& ranges)
     : m_buffer(rawdatain)
     , m_substitution(substitution)
+    , m_plot(plot)
     , m_ranges(ranges)
 {
 }
@@ -61,6 +64,7 @@ Conditionals::Conditionals(InputBuffer& rawdatain, Substitution& substitution, c
 void Conditionals::addInstructions(InstructionTable& table)
 {
     table.add("IFTH", [this](Argument a) { ifThen(a); });
+    table.add("IFXY", [this](Argument a) { ifMouseIn(a); });
     table.add("FORP", [this](Argument a) { forEach(a); });
 }
 
@@ -69,10 +73,38 @@ void Conditionals::ifThen(Argument argument)
 {
     const auto text = m_substitution.substituted(argument.text(), true);
     const Fields fields = ParseData(text);
-    const auto left = std::string(fields[0]);
-    const auto right = std::string(fields[2]);
+    const auto left = operand(fields[0]);
+    const auto right = operand(fields[2]);
     if (holds(left, fields[1], right))
         m_buffer.QueueFront(consequence(fields));
+}
+
+/// Dates and times are compared as the plot times that they stand for.
+std::string Conditionals::operand(std::string_view field)
+{
+    const auto seconds = m_plot.coordinates().TConvert(field);
+    return seconds ? numberText(*seconds) + ',' : std::string(field);
+}
+
+/// left;bottom;right;top,line
+void Conditionals::ifMouseIn(Argument argument)
+{
+    const Fields fields = argument.fields();
+    const auto failure = [&] { return concat("Error in IF-XY instruction ", argument.text()); };
+    if (failingAs(failure, [&] { return isMouseIn(fields[0]); }))
+        m_buffer.QueueFront(fields[1]);
+}
+
+bool Conditionals::isMouseIn(std::string_view region)
+{
+    const Fields edges = ParseDataC(region);
+    const double left = m_plot.AconvertX(edges[0]);
+    const double bottom = m_plot.AconvertY(edges[1]) * m_ranges.AMUL;
+    const double right = m_plot.AconvertX(edges[2]);
+    const double top = m_plot.AconvertY(edges[3]) * m_ranges.AMUL;
+    const double x = m_plot.pointer().mouseX;
+    const double y = Axes(m_ranges).mirrored(m_plot.pointer().mouseY);
+    return left <= x && x <= right && bottom <= y && y < top;
 }
 
 /// first,last,line

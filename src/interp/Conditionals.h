@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace orvandel {
@@ -7,6 +8,7 @@ namespace orvandel {
 class Argument;
 class InputBuffer;
 class InstructionTable;
+class Plot;
 class Substitution;
 struct Ranges;
 
@@ -14,16 +16,20 @@ struct Ranges;
 /// own lines reach them without substitution.
 class Conditionals {
 public:
-    Conditionals(InputBuffer& rawdatain, Substitution& substitution, const Ranges& ranges);
+    Conditionals(InputBuffer& rawdatain, Substitution& substitution, Plot& plot, const Ranges& ranges);
 
     void addInstructions(InstructionTable& table);
 
 private:
     void ifThen(Argument argument);
+    std::string operand(std::string_view field);
+    void ifMouseIn(Argument argument);
+    bool isMouseIn(std::string_view region);
     void forEach(Argument argument);
 
     InputBuffer& m_buffer;
     Substitution& m_substitution;
+    Plot& m_plot;
     const Ranges& m_ranges;
 };
 

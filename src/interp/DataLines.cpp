@@ -10,6 +10,7 @@
 #include "platform/Number.h"
 #include "platform/Prompts.h"
 #include "platform/Text.h"
+#include "plot/Plot.h"
 
 namespace orvandel {
 
@@ -36,6 +37,8 @@ void DataLines::analogFields(std::string_view line)
     const bool replayed = m_needs.time.stampedLine;
     const bool plotted = replayed || !m_needs.macroOptions.mnuUseA;
     const bool counted = !plotted && !trimLeft(line).empty() && isNumberLed(trimLeft(line).front());
+    if (plotted)
+        m_needs.plot.plotAnalog(line);
     if (counted)
         m_needs.reports.attempt([&] { countChannels(line); });
     m_needs.routines.callDefaultForData(line, replayed);
@@ -60,10 +63,12 @@ void DataLines::digital(std::string_view line)
     if (!m_needs.plotOptions.mnuPlotData)
         return;
     listIf(m_needs.logOptions.chkDigital, line);
+    m_needs.plot.plotDigital(line);
 }
 
-void DataLines::drawing(std::string_view line, std::string_view)
+void DataLines::drawing(std::string_view line, std::string_view tag)
 {
+    m_needs.plot.plotDrawing(line, tag);
     listIf(m_needs.logOptions.chkDraw && (m_needs.plotOptions.mnuPlotData || !line.starts_with('^')), line);
 }
 

@@ -7,6 +7,7 @@ namespace orvandel {
 
 class LineList;
 class Logs;
+class Plot;
 class PlotTime;
 class Prompts;
 class Reports;
@@ -40,6 +41,7 @@ public:
         Reports& reports;
         Prompts& prompts;
         Routines& routines;
+        Plot& plot;
         Logs& logs;
     };
 

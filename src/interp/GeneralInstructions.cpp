@@ -7,6 +7,7 @@
 #include "interp/HistoryStamps.h"
 #include "platform/Number.h"
 #include "platform/Prompts.h"
+#include "plot/Plot.h"
 #include "settings/Link.h"
 
 namespace orvandel {
@@ -30,12 +31,15 @@ void addDataFormatInstructions(InstructionTable& table, InputOptions& options)
     table.add("PCHR", [&](Argument a) { options.parseChar = a.trimmed().empty() ? " " : a.trimmed(); });
 }
 
-void addTimeInstructions(InstructionTable& table, PlotTime& time, const Clock& clock, Device& device)
+void addTimeInstructions(InstructionTable& table, PlotTime& time, const Clock& clock, Plot& plot,
+                         Device& device)
 {
     table.add("GETT", [&](Argument) { device.sendata(formatNumber(time.plotSeconds, "0.00")); });
     table.add("HISS", [&](Argument a) {
         const DayCount start = historyStart(a.text(), clock.now());
+        plot.ResetPlot();
         time.beginHistory(start);
+        plot.Grid();
     });
 }
 

@@ -5,6 +5,7 @@
 #include "core/Reports.h"
 #include "interp/Interpreter.h"
 #include "platform/Prompts.h"
+#include "plot/Plot.h"
 #include "settings/Link.h"
 
 #include <QScopedValueRollback>
@@ -117,6 +118,7 @@ void Pump::handleNextLine()
         return;
     attempt([&] { m_needs.interpreter.interpret(std::move(*line)); });
     guardQueue();
+    attempt([&] { m_needs.plot.CheckMax(m_needs.time.plotSeconds); });
 }
 
 /// The link hands over one slice at a time, so the guards count only what the program queued itself: a slice

@@ -8,6 +8,7 @@ namespace orvandel {
 class InputBuffer;
 class Interpreter;
 class Link;
+class Plot;
 class PlotTime;
 class Prompts;
 class Reports;
@@ -27,6 +28,7 @@ public:
         const InputOptions& inputOptions;
         const PlotOptions& plotOptions;
         const PlotTime& time;
+        Plot& plot;
         Prompts& prompts;
         Reports& reports;
     };
