@@ -61,6 +61,22 @@ Application::Application(const Environment& environment)
           .prompts = environment.prompts,
           .device = link,
       })
+    , objects({
+          .rawdatain = state.rawdatain,
+          .latest = state.latest,
+          .variables = state.variables,
+          .ranges = state.ranges,
+          .windowOptions = state.windowOptions,
+          .fileOptions = state.fileOptions,
+          .logOptions = state.logOptions,
+          .reports = reports,
+          .folder = folder,
+          .guard = guard,
+          .clock = environment.clock,
+          .substitution = macros.substitution,
+          .lookupFile = macros.lookupFile,
+          .plot = plot,
+      })
     , configuration({store, reports, plot, state.history, state.ranges, state.displayOptions,
                      state.inputOptions, state.plotOptions})
     , files({environment.clock, environment.prompts, environment.shell, folder, guard, reports,
@@ -79,6 +95,7 @@ Application::Application(const Environment& environment)
           .routines = macros.routines,
           .plot = plot,
           .logs = files.logs,
+          .objects = objects,
       })
     , conditionals(state.rawdatain, macros.substitution, plot, state.ranges)
     , interpreter({
@@ -91,6 +108,7 @@ Application::Application(const Environment& environment)
           .reports = reports,
           .substitution = macros.substitution,
           .dataLines = dataLines,
+          .objects = objects,
       })
     , pump({
           .clock = environment.clock,
@@ -113,6 +131,7 @@ Application::Application(const Environment& environment)
     upload.addInstructions(state.instructions);
     plot.addInstructions(state.instructions);
     plot.addValues(state.values);
+    objects.addKeywords(state.instructions, state.drawingKeywords, state.values);
     interpreter.addInstructions(state.instructions);
     conditionals.addInstructions(state.instructions);
     addQueueInstructions(state.instructions, state.rawdatain, link);

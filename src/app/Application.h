@@ -10,6 +10,7 @@
 #include "interp/Interpreter.h"
 #include "interp/Pump.h"
 #include "macro/MacroEngine.h"
+#include "objects/PlotObjects.h"
 #include "platform/Keyring.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
@@ -51,6 +52,7 @@ public:
     UploadSettings upload;
     MacroEngine macros;
     Plot plot;
+    PlotObjects objects;
     Configuration configuration;
     Files files;
     DataLines dataLines;

@@ -7,6 +7,7 @@
 #include "files/Logs.h"
 #include "interp/Passwords.h"
 #include "macro/Routines.h"
+#include "objects/PlotObjects.h"
 #include "platform/Number.h"
 #include "platform/Prompts.h"
 #include "platform/Text.h"
@@ -41,6 +42,8 @@ void DataLines::analogFields(std::string_view line)
         m_needs.plot.plotAnalog(line);
     if (counted)
         m_needs.reports.attempt([&] { countChannels(line); });
+    if (!replayed)
+        m_needs.objects.runDataEvent(DataEvent::Analog, plotted);
     m_needs.routines.callDefaultForData(line, replayed);
 }
 
@@ -64,6 +67,7 @@ void DataLines::digital(std::string_view line)
         return;
     listIf(m_needs.logOptions.chkDigital, line);
     m_needs.plot.plotDigital(line);
+    m_needs.objects.runDataEvent(DataEvent::Digital);
 }
 
 void DataLines::drawing(std::string_view line, std::string_view tag)
@@ -91,6 +95,7 @@ void DataLines::message(std::string_view line)
         return;
 
     m_needs.reports.attempt([&] { m_needs.routines.callDefaultForMessage(text); });
+    m_needs.objects.runDataEvent(DataEvent::Message);
     if (!m_needs.macroOptions.mnuUseMsgs)
         m_needs.lstMsgs.add(m_needs.logs.writeMessageLog(text));
 }

@@ -8,6 +8,7 @@ namespace orvandel {
 class LineList;
 class Logs;
 class Plot;
+class PlotObjects;
 class PlotTime;
 class Prompts;
 class Reports;
@@ -43,6 +44,7 @@ public:
         Routines& routines;
         Plot& plot;
         Logs& logs;
+        PlotObjects& objects;
     };
 
     explicit DataLines(const Needs& needs);

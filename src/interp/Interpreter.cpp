@@ -8,6 +8,7 @@
 #include "interp/HistoryStamps.h"
 #include "interp/Passwords.h"
 #include "macro/Substitution.h"
+#include "objects/PlotObjects.h"
 
 namespace orvandel {
 
@@ -40,6 +41,12 @@ void Interpreter::addInstructions(InstructionTable& table)
 {
     for (const auto keyword : drawingKeywords)
         table.add(keyword, [this, keyword](Argument a) { draw(keyword, a, keyword == "LINE" ? "AL" : "A"); });
+    table.add("POBJ", [this](Argument a) {
+        if (isDrawInstruction(a.text()))
+            draw("POBJ", a, "AL");
+        else
+            m_needs.objects.PlotObj(a.text());
+    });
     // Substitution has carried it out.
     table.add("MATH", [](Argument) {});
 }

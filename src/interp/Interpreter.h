@@ -8,6 +8,7 @@ namespace orvandel {
 class Argument;
 class DataLines;
 class InstructionTable;
+class PlotObjects;
 class PlotTime;
 class Substitution;
 struct LogOptions;
@@ -27,6 +28,7 @@ public:
         Reports& reports;
         Substitution& substitution;
         DataLines& dataLines;
+        PlotObjects& objects;
     };
 
     explicit Interpreter(const Needs& needs);
