@@ -1,0 +1,89 @@
+#include "Chart.h"
+#include "plot/PlotCommands.h"
+#include "plot/PlotView.h"
+#include "plot/PointerReadout.h"
+#include "plot/Spans.h"
+
+#include <QTest>
+
+namespace orvandel {
+
+TEST_F(Chart, InstructionsMoveTheAxes)
+{
+    const Exchange steps[] = {
+        {"!DBLA", "0,120 0,500"},
+        {"!SFTU", "0,120 100,600"},
+        {"!HLVA", "0,120 100,350"},
+        {"!SFTD", "0,120 50,300"},
+        {"!SFTL", "-24,96 50,300"},
+        {"!HLVT", "-24,36 50,300"},
+        {"!SFTR\r!DBLT", "-12,108 50,300"},
+        {"!RSET", "0,120 50,300"},
+        {"!TMIN 30\r!RSET", "30,120 50,300"},
+        {"!TDIV 60\r!TDIV 0\r!TMAX .5", "0,30 50,300"},
+        {"7\r!ASCL", "0,30 50,300"},
+        {"-3,9\r!ASCL", "0,30 -3,9"},
+        {"!LOGY ON", "0,30 0.1,1000"},
+        {"!HLVA", "0,30 0.1,10"},
+        {"!LOGY OFF", "0,30 -3,9"},
+        {"!SPAN 2, 2000\r!LOGY ON", "0,30 2,2000"},
+    };
+    for (const auto& [lines, expected] : steps) {
+        send(lines);
+        EXPECT_EQ(spans(), expected) << lines;
+    }
+    const Spans& shown = plot().spans();
+    EXPECT_EQ(shown.cboASpans.items->back(), "2,2000");
+    EXPECT_EQ(*shown.cboTSpans.text, "0,0.5");
+    EXPECT_EQ(*shown.txtmax, "2000");
+    EXPECT_TRUE(shown.chkLogY);
+}
+
+TEST_F(Chart, DisplayLettersSwitchAndColour)
+{
+    const DisplayOptions& options = state().displayOptions;
+    send("!DISP d12 A99 B1");
+    EXPECT_TRUE(options.mnuDigital && options.mnuAnalog);
+    EXPECT_FALSE(options.mnuGrid || options.mnuValues || options.mnuDrawing);
+    EXPECT_EQ(options.colorDigital, paletteColours[12]);
+    EXPECT_EQ(options.colorAnalog, paletteColours[0]);
+    send("!COLR G4B9");
+    EXPECT_FALSE(options.mnuGrid);
+    EXPECT_EQ(colourAt(0, 0), blue);
+}
+
+TEST_F(Chart, APromptTakesOnlyANumber)
+{
+    prompts.typed = {"abc", "12.5"};
+    for (const double expected : {250.0, 12.5, 12.5}) {
+        plot().commands().mnuAmax_Click();
+        EXPECT_EQ(ranges().AMAX, expected);
+    }
+    EXPECT_EQ(prompts.inputBoxes.back().text, "12.5");
+}
+
+TEST_F(Chart, TheMouseReadsOutAndZooms)
+{
+    PlotView view(plot());
+    view.resize(1400, 950);
+    view.show();
+    const auto at = [&](double time, double value) { return pixelOf(time, value).toPoint(); };
+
+    QMouseEvent move(QEvent::MouseMove, at(30, 100), at(30, 100), Qt::NoButton, {}, {});
+    QApplication::sendEvent(view.childAt(5, 5), &move);
+    EXPECT_EQ(*plot().pointer().position, "30.00, 100.0");
+    EXPECT_EQ(replyTo("~COOR 10,0,50,400\r!SEND (XA) (YA) (XF) (YP) (COOR)"), "25 40 15 25 10,0,50,400");
+    EXPECT_EQ(replyTo("!GETX\r!GETY r"), "25\r100");
+
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::ShiftModifier, at(30, 100));
+    EXPECT_EQ(spans(), "0,120 0,250");
+    QTest::mousePress(&view, Qt::LeftButton, Qt::ShiftModifier, at(90, 50));
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::ShiftModifier, at(30, 100));
+    EXPECT_EQ(spans(), "30,90 50,100");
+
+    state().macroOptions.mnuMacClick = true;
+    QTest::mouseDClick(&view, Qt::LeftButton);
+    EXPECT_EQ(state().rawdatain.text(), "!MACR .DblCLICK\r");
+}
+
+} // namespace orvandel
