@@ -2,6 +2,7 @@
 
 #include "app/NewPlot.h"
 #include "interp/GeneralInstructions.h"
+#include "plot/Replay.h"
 
 namespace orvandel {
 
@@ -141,6 +142,7 @@ Application::Application(const Environment& environment)
     addDataFormatInstructions(state.instructions, state.inputOptions);
     files.logs.addInstructions(state.instructions);
     files.logs.addValues(state.values);
+    plot.replay().pauseRequested.connect([this](Milliseconds wait) { pump.pause(wait); });
     pump.idle.connect([this] { files.logs.flush(); });
 }
 

@@ -23,6 +23,7 @@ constexpr std::size_t longestLine = 3000;
 Pump::Pump(const Needs& needs)
     : m_needs(needs)
     , m_timer(needs.clock, [this] { tick(); })
+    , m_pause(needs.clock, [this] { wake(); })
 {
     needs.link.received.connect([this] { wake(); });
     needs.rawdatain.filled.connect([this] { wake(); });
@@ -40,6 +41,11 @@ void Pump::stop()
     m_timer.stop();
 }
 
+void Pump::pause(Milliseconds wait)
+{
+    m_pause.startOnce(wait);
+}
+
 void Pump::wake()
 {
     if (m_started && m_depth == 0 && !m_timer.isRunning())
@@ -50,7 +56,9 @@ void Pump::tick()
 {
     const InputBuffer& buffer = m_needs.rawdatain;
     Link& link = m_needs.link;
-    const auto hasWork = [&] { return m_started && (buffer.hasLines() || link.waiting() > 0); };
+    const auto hasWork = [&] {
+        return m_started && !m_pause.isRunning() && (buffer.hasLines() || link.waiting() > 0);
+    };
     {
         const QScopedValueRollback busy(m_depth, m_depth + 1);
         const auto end = std::chrono::steady_clock::now() + timeSlice;

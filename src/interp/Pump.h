@@ -38,6 +38,8 @@ public:
     /// Lines wait in the buffer before start() and after stop().
     void start();
     void stop();
+    /// Lines wait for that long too. A later call replaces what is left of the wait.
+    void pause(Milliseconds wait);
 
     /// Handles at once every line that is waiting, and those that they put in front. A handler may call it.
     void ProcessData();
@@ -60,6 +62,7 @@ private:
 
     Needs m_needs;
     Timer m_timer;
+    Timer m_pause;
     bool m_started = false;
     /// How many calls are handling lines, one inside the other.
     int m_depth = 0;

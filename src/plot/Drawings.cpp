@@ -107,16 +107,16 @@ void Drawings::drawFigure(const Figure& figure, DrawingCall& call, const Target&
     resolveTimes(call.arguments, {0, 2 * (figure.points - 1)});
     if (!target.axes.isValid())
         return;
-    const auto painting =
+    auto painting =
         figure.read({ParseData(call.arguments), target, m_needs.coordinates, m_images, drawLineWidth});
     if (!target.isObject && !m_needs.options.mnuDrawing)
         return;
-    target.picture.paint([&](QPainter& painter) {
-        if (clipped) {
-            const QRectF whole(QPointF(), target.picture.size());
-            painter.setClipRect(
-                (target.picture.toPixels(target.axes.graduatedArea()) & whole).toAlignedRect());
-        }
+    if (!clipped)
+        return target.picture.paintLater(std::move(painting));
+    const QRectF whole(QPointF(), target.picture.size());
+    const QRect area = (target.picture.toPixels(target.axes.graduatedArea()) & whole).toAlignedRect();
+    target.picture.paintLater([area, painting = std::move(painting)](QPainter& painter) {
+        painter.setClipRect(area);
         painting(painter);
     });
 }

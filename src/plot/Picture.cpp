@@ -8,6 +8,7 @@ namespace orvandel {
 namespace {
 
 constexpr int longestSide = 8192;
+constexpr std::size_t mostPendingPaintings = 1024;
 constexpr std::size_t longestBacklog = 16384;
 
 /// False for infinity and NaN too.
@@ -85,7 +86,7 @@ void Picture::paint(const Painting& painting)
 
 void Picture::paintLater(Painting painting)
 {
-    if (m_tracesPending)
+    if (m_tracesPending || m_pendingPaintings.size() >= mostPendingPaintings)
         paintPending();
     m_pendingPaintings.push_back(std::move(painting));
     noteChange();

@@ -18,7 +18,7 @@ namespace orvandel {
 
 /// A retained image with a coordinate system of its own: a page of the plot, or the face of an object.
 ///
-/// Clearing it, its grid and its traces are only noted until somebody wants the image, so a plot that is
+/// Clearing it, its grid, figures and traces are only noted until somebody wants the image, so a plot that is
 /// reset a thousand times between two frames is painted once.
 class Picture {
 public:

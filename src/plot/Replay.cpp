@@ -24,6 +24,7 @@ Replay::Replay(Needs needs)
     , m_resume(m_needs.clock, [this] { play(); })
 {
     m_needs.drawings.keywords.add("PAUS", [this](DrawingCall& call) { pause(call); });
+    playerOpen.changed.connect([this] { pauseRequested.notify(0ms); });
 }
 
 void Replay::redraw()

@@ -46,13 +46,14 @@ public:
     bool isRunning() const { return m_running; }
 
     /// The player window is open, so "PAUS" waits.
-    bool playerOpen = false;
+    Setting<bool> playerOpen;
     Setting<bool> playBusy;
     /// The line and the position of the last record played.
     Setting<std::string> txtData;
     Setting<std::string> txtPoint;
 
     /// A "PAUS" line has come in while the player is open: the lines after it are to wait this long.
+    /// Closing the player asks for a wait of 0.
     Signal<Milliseconds> pauseRequested;
     /// With "Show redrawing": the page on view is to be painted now.
     Signal<> progressed;

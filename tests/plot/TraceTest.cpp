@@ -135,4 +135,16 @@ TEST_F(Chart, ThePlayerGoesOnRestartsAndWaitsAtAPause)
     EXPECT_EQ(colourAt(15, 100), white);
 }
 
+TEST_F(Chart, APauseHoldsTheFollowingLinesOnlyWhileThePlayerIsOpen)
+{
+    EXPECT_EQ(replyTo("~PAUS 2\r!SEND a"), "a");
+    plot().replay().playerOpen = true;
+    EXPECT_EQ(replyTo("~PAUS 2\r!SEND b\r~PAUS 60\r!SEND c"), "");
+    wait(2s);
+    EXPECT_EQ(takeSent(), "b");
+    plot().replay().playerOpen = false;
+    settle();
+    EXPECT_EQ(takeSent(), "c");
+}
+
 } // namespace orvandel
