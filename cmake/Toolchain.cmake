@@ -14,6 +14,7 @@ add_compile_options(-Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # GCC 12 raises these inside std::string and std::optional when it optimises.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+    add_compile_options($<$<CONFIG:Release>:-Wno-stringop-overflow>)
 endif()
 
 find_program(CCACHE ccache)
