@@ -1,8 +1,10 @@
 #include "app/Application.h"
 
 #include "app/NewPlot.h"
+#include "app/WindowWiring.h"
 #include "interp/GeneralInstructions.h"
 #include "plot/Replay.h"
+#include "ui/MainWindowNeeds.h"
 
 namespace orvandel {
 
@@ -123,6 +125,35 @@ Application::Application(const Environment& environment)
           .prompts = environment.prompts,
           .reports = reports,
       })
+    , mainWindow({
+          .clock = environment.clock,
+          .prompts = environment.prompts,
+          .shell = environment.shell,
+          .folder = folder,
+          .store = store,
+          .reports = reports,
+          .inputOptions = state.inputOptions,
+          .plotOptions = state.plotOptions,
+          .displayOptions = state.displayOptions,
+          .macroOptions = state.macroOptions,
+          .fileOptions = state.fileOptions,
+          .logOptions = state.logOptions,
+          .windowOptions = state.windowOptions,
+          .security = state.security,
+          .ranges = state.ranges,
+          .history = state.history,
+          .statistics = state.statistics,
+          .lstMsgs = state.lstMsgs,
+          .variables = state.variables,
+          .macroFiles = state.macroFiles,
+          .dataBoxes = state.dataBoxes,
+          .rawdatain = state.rawdatain,
+          .link = link,
+          .macros = macros,
+          .plot = plot,
+          .objects = objects,
+          .files = files,
+      })
     , optionsWindow(&mainWindow, {store, configuration, plot.spans(), link, state.rawdatain,
                                   state.fileOptions, state.plotOptions})
 {
@@ -143,6 +174,8 @@ Application::Application(const Environment& environment)
     files.logs.addInstructions(state.instructions);
     files.logs.addValues(state.values);
     plot.replay().pauseRequested.connect([this](Milliseconds wait) { pump.pause(wait); });
+    mainWindow.addInstructions(state.instructions);
+    connectMainWindow(*this);
     pump.idle.connect([this] { files.logs.flush(); });
 }
 

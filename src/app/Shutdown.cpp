@@ -28,7 +28,7 @@ void Form_Unload(Application& app)
     step([&] { app.link.disconnect(); });
     step([&] { app.files.logs.flush(); });
     step([&] { app.link.settings.savePort(); });
-    step([&] { app.optionsWindow.savePlacement(); });
+    step([&] { app.mainWindow.savePlacements(); });
     step([&] { app.store.flush(); });
     QCoreApplication::exit();
 }

@@ -49,6 +49,7 @@ void Form_Load(Application& app, const std::function<void(std::string_view)>& sh
     showStatus("Populating");
     stage("Setting paths", [&] { app.state.macroFiles.currentFile = app.folder.macro("Untitled.vqm"); });
     stage("Resetting plot", [&] { app.plot.ResetPlot(); });
+    app.reports.trap(loadPlace, [&] { app.mainWindow.load_Size(); });
     stage("Starting new plot", [&] { newplot(app); });
     app.pump.start();
 }

@@ -96,8 +96,10 @@ void DataLines::message(std::string_view line)
 
     m_needs.reports.attempt([&] { m_needs.routines.callDefaultForMessage(text); });
     m_needs.objects.runDataEvent(DataEvent::Message);
-    if (!m_needs.macroOptions.mnuUseMsgs)
+    if (!m_needs.macroOptions.mnuUseMsgs) {
         m_needs.lstMsgs.add(m_needs.logs.writeMessageLog(text));
+        messageListed.notify();
+    }
 }
 
 void DataLines::listIf(bool wanted, std::string_view line)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Signal.h"
+
 #include <string>
 #include <string_view>
 
@@ -58,6 +60,9 @@ public:
 
     /// What follows did not arrive together with what went before.
     void beginRun() { m_afterInitLabel = false; }
+
+    /// A message from the device has been added to the message list.
+    Signal<> messageListed;
 
 private:
     void analogFields(std::string_view line);

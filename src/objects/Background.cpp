@@ -28,6 +28,7 @@ Background::Background(MediaPictures& media)
     , m_picture(PanelMetrics().size)
 {
     eraseDrawings();
+    chkBakcGrid.changed.connect([this] { chkBakcGrid ? drawGrid() : eraseDrawings(); });
 }
 
 void Background::set(const Fields& fields)
@@ -75,10 +76,22 @@ void Background::eraseDrawings()
 {
     m_picture.setScale({0, 0, 100, 100});
     m_picture.clear(toQColor(m_colour));
-    if (picPic.isNull())
-        return;
-    m_picture.paintLater([image = picPic, area = QRect({}, m_picture.size())](QPainter& painter) {
-        drawStretched(painter, area, image);
+    if (!picPic.isNull()) {
+        m_picture.paintLater([image = picPic, area = QRect({}, m_picture.size())](QPainter& painter) {
+            drawStretched(painter, area, image);
+        });
+    }
+    if (chkBakcGrid)
+        drawGrid();
+}
+
+void Background::drawGrid()
+{
+    m_picture.paintLater([size = m_picture.size()](QPainter& painter) {
+        for (int i = 0; i <= 10; ++i) {
+            painter.fillRect((size.width() - 1) * i / 10, 0, 1, size.height(), Qt::darkGray);
+            painter.fillRect(0, (size.height() - 1) * i / 10, size.width(), 1, Qt::darkGray);
+        }
     });
 }
 

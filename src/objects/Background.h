@@ -46,8 +46,11 @@ public:
     /// The mouse position, for the values window.
     Setting<std::string> txtBackX;
     Setting<std::string> txtBackY;
+    /// Lines at every 10 %, as an aid to placing objects. Switching them off erases the drawings too.
+    Setting<bool> chkBakcGrid;
 
 private:
+    void drawGrid();
     void takeFrame(const Fields& fields);
     QPointF inFrame(QPointF point) const;
 

@@ -1,0 +1,24 @@
+#include "app/WindowWiring.h"
+
+#include "app/Application.h"
+#include "app/NewPlot.h"
+#include "app/Shutdown.h"
+#include "ui/SmallWindows.h"
+
+namespace orvandel {
+
+void connectMainWindow(Application& app)
+{
+    frmMain& window = app.mainWindow;
+    window.Form_QueryUnload = [&] { return Form_QueryUnload(app); };
+    window.unloading.connect([&] { Form_Unload(app); });
+    window.mnuNew_Click.connect([&] { mnuNew_Click(app); });
+    window.mnu_assoc_Click.connect([&] { app.fileTypes.mnu_assoc_Click(); });
+    window.mnuViewOptions_Click.connect([&] { toggleWindow(app.optionsWindow); });
+    window.mnuConfigPort_Click.connect([&] { app.optionsWindow.mnuConfigPort_Click(); });
+
+    app.dataLines.messageListed.connect(&window, [&] { window.smallWindows().messages.show(); });
+    app.objects.macroMenuRequested.connect(&window, [&](QPoint place) { window.showMacroMenu(place); });
+}
+
+} // namespace orvandel

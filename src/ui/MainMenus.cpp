@@ -1,0 +1,84 @@
+#include "ui/MainMenus.h"
+
+#include "core/Options.h"
+#include "platform/Paths.h"
+#include "platform/Shell.h"
+#include "ui/MainWindowNeeds.h"
+#include "ui/MenuBuilder.h"
+#include "ui/Product.h"
+#include "ui/frmAbout.h"
+#include "ui/frmMain.h"
+
+#include <QMenuBar>
+
+namespace orvandel {
+
+namespace {
+
+void fillDefinedMenu(const MenuBuilder& menu, frmMain& window, const MainWindowNeeds&)
+{
+    for (std::size_t i = 0; i < window.macButtonCaptions.size(); ++i) {
+        window.macButtonCaptions[i] = concat('b', std::to_string(i));
+        menu.valueCommand(QString("mnuMacButtonRun%1").arg(i), "%1", window.macButtonCaptions[i],
+                          [&window, i] { window.mnuMacButtonRun_Click.notify(i); });
+    }
+}
+
+void showAbout(frmMain& window, const ProgramFolder& folder, Shell& shell)
+{
+    auto* about = window.findChild<QDialog*>("frmAbout");
+    if (!about)
+        about = new frmAbout(&window, folder, shell);
+    about->show();
+    about->activateWindow();
+}
+
+void fillHelpMenu(const MenuBuilder& menu, frmMain& window, const MainWindowNeeds& needs)
+{
+    const ProgramFolder& folder = needs.folder;
+    Shell& shell = needs.shell;
+    const auto opens = [&](const char* page) { return [&, page] { shell.openDocument(folder.file(page)); }; };
+
+    menu.command("mnuHelpContents", "&Contents", {"F1"}, opens(guidePage));
+    menu.command("mnuOnLine", "On-Line Help", {}, opens(guidePage));
+    menu.command("mnuOnLineSamples", "On-Line Samples", {}, opens(samplesPage));
+    menu.command("mnuNotes", "&View Release Notes", {}, opens(releaseNotesPage));
+    menu.separator();
+    menu.command("mnuUpdate", "&Updates", {}, opens(releaseNotesPage));
+    menu.separator();
+    menu.command("mnuHelpAbout", "&About ", {}, [&] { showAbout(window, folder, shell); });
+}
+
+struct MainMenu {
+    const char* name;
+    const char* caption;
+    void (*fill)(const MenuBuilder&, frmMain&, const MainWindowNeeds&);
+    /// A dashboard that hides the menus still offers its own commands.
+    bool isAlwaysShown = false;
+};
+
+constexpr MainMenu mainMenus[] = {
+    {"mnuFile", "&File", fillFileMenu},
+    {"mnuMacros", "&Macros", fillMacroMenu},
+    {"mnuLogging", "&Logging", fillLoggingMenu},
+    {"mnuPlot", "Plot", fillPlotMenu},
+    {"mnuAxis", "Axis", fillAxisMenu},
+    {"mnuView", "&View", fillViewMenu},
+    {"mnuMacButtons", "&Defined", fillDefinedMenu, true},
+    {"mnuHelp", "&Help", fillHelpMenu},
+};
+
+} // namespace
+
+void addMainMenus(frmMain& window, const MainWindowNeeds& needs)
+{
+    for (const MainMenu& entry : mainMenus) {
+        QMenu* menu = window.menuBar()->addMenu(entry.caption);
+        menu->setObjectName(entry.name);
+        entry.fill({*menu, window, needs.reports}, window, needs);
+        if (!entry.isAlwaysShown)
+            needs.windowOptions.mnuShowMenu.watch(menu, [menu](bool on) { menu->menuAction()->setVisible(on); });
+    }
+}
+
+} // namespace orvandel

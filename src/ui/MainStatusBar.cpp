@@ -1,0 +1,139 @@
+#include "ui/MainStatusBar.h"
+
+#include "core/Options.h"
+#include "core/Ranges.h"
+#include "core/Reports.h"
+#include "platform/FrameUpdate.h"
+#include "platform/Text.h"
+#include "platform/Widgets.h"
+#include "plot/Plot.h"
+#include "plot/PointerReadout.h"
+#include "ui/MainWindowNeeds.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace orvandel {
+
+namespace {
+
+/// One panel. Its width does not follow its text, so the bar never jumps and no text can widen the window.
+class StatusPanel final : public QLabel {
+public:
+    StatusPanel(const QString& toolTip, const QString& widestText)
+        : m_width(fontMetrics().horizontalAdvance(widestText) + 2 * padding)
+        , m_update(this, [this] { catchUp(); })
+    {
+        setToolTip(toolTip);
+        setTextFormat(Qt::PlainText);
+    }
+
+    /// Appends to the panel's text what `code` makes of the setting.
+    template <class T>
+    StatusPanel* add(const Setting<T>& setting, auto code)
+    {
+        m_pieces.push_back([&setting, code] { return std::string(code(*setting)); });
+        setting.changed.connect(this, [this] { m_update.request(); });
+        return this;
+    }
+
+    StatusPanel* add(const Setting<bool>& option, const char* whenOn, const char* whenOff = "")
+    {
+        return add(option, [=](bool on) { return on ? whenOn : whenOff; });
+    }
+
+    StatusPanel* add(const Setting<std::string>& text) { return add(text, std::identity()); }
+
+    QSize sizeHint() const override { return {m_width, fontMetrics().height() + 2}; }
+    QSize minimumSizeHint() const override { return {m_width / 3, sizeHint().height()}; }
+
+private:
+    static constexpr int padding = 8;
+    static constexpr std::size_t mostCharacters = 400;
+
+    void catchUp()
+    {
+        std::string text;
+        for (const auto& piece : m_pieces)
+            text += piece();
+        setText(toQString(text.substr(0, mostCharacters)).replace('\r', ' ').remove('\n'));
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect room = rect().adjusted(padding, 0, 0, 0);
+        painter.drawText(room, Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
+        if (x() > padding)
+            painter.fillRect(0, 2, 1, height() - 4, palette().mid());
+    }
+
+    int m_width;
+    std::vector<std::function<std::string()>> m_pieces;
+    FrameUpdate m_update;
+};
+
+StatusPanel* UpdateMacro(const MacroOptions& options)
+{
+    return named<StatusPanel>("Macro", "Displays Macro Settings", "SNDATRC")
+        ->add(options.mnuUseStartup, "S")
+        ->add(options.mnuNewPStartup, "N")
+        ->add(options.mnuUseDefault, "D")
+        ->add(options.mnuUseA, "A")
+        ->add(options.mnuMacTimed, "T")
+        ->add(options.mnuMacReset, "R")
+        ->add(options.mnuMacClick, "C")
+        ->add(options.mnuUsePlotMax, "P");
+}
+
+StatusPanel* updatelogging(const FileOptions& options)
+{
+    return named<StatusPanel>("logging", "Indicates which logging features are on", "DMFSP-P")
+        ->add(options.mnuSavDat, "D")
+        ->add(options.mnuSaveMsgs, "M")
+        ->add(options.mnuAutoSave, "F")
+        ->add(options.mnuAutoSnap, "S")
+        ->add(options.mnuAutoPrint, "P")
+        ->add(options.mnuAutoTime, "-T", "-P");
+}
+
+StatusPanel* updateplotbar(const PlotOptions& options, const Ranges& ranges)
+{
+    return named<StatusPanel>("Plot", "Displays information about plot configuration", "P F0")
+        ->add(options.mnuMaxTimeReset, "T", "P")
+        ->add(options.mnuCircBuffer, " F")
+        ->add(ranges.plotMode, [](int mode) { return std::to_string(mode); });
+}
+
+StatusPanel* updateDisplay(const DisplayOptions& options)
+{
+    return named<StatusPanel>("Display", "Indicates what information is displayed", "GDARS V0 D0")
+        ->add(options.mnuGrid, "G")
+        ->add(options.mnuDigital, "D")
+        ->add(options.mnuAnalog, "A")
+        ->add(options.mnuDrawing, "R")
+        ->add(options.mnuValues, "S")
+        ->add(options.mnuView1, " V1", " V0")
+        ->add(options.mnuDraw1, " D1", " D0");
+}
+
+} // namespace
+
+MainStatusBar::MainStatusBar(const MainWindowNeeds& needs)
+{
+    setObjectName("sbStatusBar");
+    auto* status = named<StatusPanel>("Status", "Displays last status or error messages", "Status");
+    auto* resetTime = named<StatusPanel>("ResetTime", "Displays the time of the last reset", "00:00:00");
+    auto* position = named<StatusPanel>("Position", "Indicates outgoing data in the X position buffer",
+                                        "00:00:00.00, -00000.00");
+
+    addPermanentWidget(status->add(needs.reports.status), 1);
+    addPermanentWidget(resetTime->add(needs.plot.resetTime));
+    addPermanentWidget(UpdateMacro(needs.macroOptions));
+    addPermanentWidget(updatelogging(needs.fileOptions));
+    addPermanentWidget(updateplotbar(needs.plotOptions, needs.ranges));
+    addPermanentWidget(updateDisplay(needs.displayOptions));
+    addPermanentWidget(position->add(needs.plot.pointer().position));
+}
+
+} // namespace orvandel

@@ -1,0 +1,47 @@
+#include "core/Options.h"
+#include "ui/MainMenus.h"
+#include "ui/MainWindowNeeds.h"
+#include "ui/MenuBuilder.h"
+#include "files/Files.h"
+#include "platform/Number.h"
+#include "platform/Prompts.h"
+#include "settings/Link.h"
+#include "ui/frmMain.h"
+
+namespace orvandel {
+
+namespace {
+
+void mnuSize_Click(Setting<double>& printSizePct, Prompts& prompts)
+{
+    if (const auto answer = prompts.input({"Enter size of the printed plot in %", numberText(printSizePct)}))
+        printSizePct = leadingNumber(*answer);
+}
+
+void fillPrintOptions(const MenuBuilder& menu, FileOptions& options, Files&, Prompts& prompts)
+{
+    menu.valueCommand("mnuSize", "Plot Size (%1%)", options.printSizePct, [&] { mnuSize_Click(options.printSizePct, prompts); });
+    menu.toggle("mnuMultiPrint", "Multiple plots per page", options.mnuMultiPrint);
+}
+
+} // namespace
+
+void fillFileMenu(const MenuBuilder& menu, frmMain& window, const MainWindowNeeds& needs)
+{
+    Files& files = needs.files;
+
+    menu.command("mnuNew", "&New Plot", {"Ctrl+Z"}, [&] { window.mnuNew_Click.notify(); });
+    menu.separator();
+    menu.separator();
+    fillPrintOptions(menu.submenu("mnuPrintOptions", "Print Options"), needs.fileOptions, files, needs.prompts);
+    menu.separator();
+    menu.separator();
+    menu.toggle("mnuAutoConnect", "Auto Connect and Plot on Startup", needs.link.settings.mnuAutoConnect);
+    menu.toggle("mnuErrorStop", "Stop plot on errors", needs.inputOptions.mnuErrorStop)->setVisible(false);
+    menu.toggle("mnuReqApp", "Security Request", needs.security.mnuReqApp);
+    menu.command("mnu_assoc", "Update Associations for .vqm, .plt", {}, [&] { window.mnu_assoc_Click.notify(); });
+    menu.separator();
+    menu.command("mnuFileExit", "E&xit", {}, [&] { window.close(); });
+}
+
+} // namespace orvandel
