@@ -79,6 +79,10 @@ Application::Application(const Environment& environment)
           .substitution = macros.substitution,
           .lookupFile = macros.lookupFile,
           .plot = plot,
+          .namedValues = macros.values,
+          .security = state.security,
+          .prompts = environment.prompts,
+          .shell = environment.shell,
       })
     , configuration({store, reports, plot, state.history, state.ranges, state.displayOptions,
                      state.inputOptions, state.plotOptions})

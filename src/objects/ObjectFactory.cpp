@@ -1,6 +1,7 @@
 #include "objects/ObjectFactory.h"
 
 #include "core/Reports.h"
+#include "objects/hosting/PluginObject.h"
 #include "objects/kinds/BannerObject.h"
 #include "objects/kinds/BarObject.h"
 #include "objects/kinds/ButtonObject.h"
@@ -24,16 +25,44 @@ ObjectFactory::ObjectFactory(PlotObjects& objects, const PlotObjects::Needs& nee
 
 void ObjectFactory::create(const KindTraits& kind, const ObjectInstruction& instruction)
 {
-    if (m_objects.objTable.isFull()) {
-        m_needs.reports.ErrLog(kind.limitMessage);
+    if (!hasRoomFor(kind.kind))
         return;
-    }
     const ObjectPointer object = make(kind.kind, instruction.verb);
     object->create(instruction.fields);
     m_objects.objTable.add(object);
     object->created();
     if (kind.kind == ObjectKind::PlotArea)
         m_objects.objGrid(true);
+}
+
+void ObjectFactory::createPlugIn(const ObjectInstruction& instruction)
+{
+    constexpr int mostCreations = 100;
+    if (!hasRoomFor(ObjectKind::PlugIn))
+        return;
+    if (plugInCtlCount == mostCreations)
+        throw Error::outOfRange();
+    ++plugInCtlCount;
+    if (!m_objects.plugIns.permit("Added controls are being used and may risk\r\n"
+                                  "security of your system if not from a known source. \r\nUse controls?"))
+        throw Error("The control was refused");
+
+    // The report of the instruction does not say why a file did not load, so the reason goes before it.
+    std::shared_ptr<PluginObject> object;
+    if (!m_needs.reports.attempt([&] {
+            object = std::make_shared<PluginObject>(instruction.target, instruction.verb, m_objects, m_needs);
+        }))
+        throw Error("The control could not be made");
+    object->create(instruction.fields);
+    m_objects.objTable.add(object);
+    object->call(&PluginControl::init, int(m_objects.objTable.numberOf(*object)), instruction.value);
+}
+
+bool ObjectFactory::hasRoomFor(ObjectKind kind)
+{
+    if (m_objects.objTable.isFull())
+        m_needs.reports.ErrLog(traitsOf(kind).limitMessage);
+    return !m_objects.objTable.isFull();
 }
 
 ObjectPointer ObjectFactory::make(ObjectKind kind, std::string_view name)

@@ -10,8 +10,14 @@ public:
     ObjectFactory(PlotObjects& objects, const PlotObjects::Needs& needs);
 
     void create(const KindTraits& kind, const ObjectInstruction& instruction);
+    /// For a creation whose target holds "_OBJ".
+    void createPlugIn(const ObjectInstruction& instruction);
+
+    /// The plug-in creations, refused ones included, since the objects were last cleared.
+    int plugInCtlCount = 0;
 
 private:
+    bool hasRoomFor(ObjectKind kind);
     ObjectPointer make(ObjectKind kind, std::string_view name);
 
     PlotObjects& m_objects;

@@ -3,6 +3,7 @@
 #include "platform/Error.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace orvandel {
 
@@ -42,7 +43,7 @@ std::optional<std::string> ObjectTable::lookUp(std::string_view request) const
 
     std::optional<std::string> answer;
     std::uint64_t answeredBy = 0;
-    const auto ask = [&](const Objects& objects) {
+    const auto ask = [&](const auto& objects) {
         for (const auto& object : objects) {
             if (object->m_serial < answeredBy)
                 continue;
@@ -55,7 +56,8 @@ std::optional<std::string> ObjectTable::lookUp(std::string_view request) const
     ask(named(request));
     if (const auto dot = request.rfind('.'); dot != request.npos)
         ask(named(request.substr(0, dot)));
-    ask(m_plugIns);
+    // From the last, so that only one has to answer: a control may answer by asking for a value in turn.
+    ask(m_plugIns | std::views::reverse);
     return answer;
 }
 

@@ -149,7 +149,7 @@ void ObjectVerbs::setCode(Instruction instruction)
 void ObjectVerbs::setUpdate(Instruction instruction)
 {
     for (const auto& object : matching(instruction))
-        object->Update = instruction.value;
+        object->setUpdate(instruction.verb, instruction.value);
 }
 
 void ObjectVerbs::setTip(Instruction instruction)

@@ -32,6 +32,7 @@ bool isBanner(const ObjectPointer& object)
 PlotObjects::PlotObjects(const Needs& needs)
     : code(needs.rawdatain, needs.latest, needs.substitution, needs.reports)
     , media(needs.folder, needs.guard)
+    , plugIns({needs.folder, needs.security, needs.clock, needs.prompts, needs.shell})
     , oBack(media)
     , PTimer{{{needs.clock, code, "!POBJ Update"}, {needs.clock, code}}}
     , m_needs(needs)
@@ -104,9 +105,7 @@ void PlotObjects::dispatch(const ObjectInstruction& instruction)
 {
     m_needs.latest.meName = instruction.target;
     if (containsNoCase(instruction.target, "_OBJ")) {
-        if (!createPlugIn)
-            throw Error("There is no such plug-in control");
-        createPlugIn(instruction);
+        m_factory->createPlugIn(instruction);
     } else if (const KindTraits* kind = findKind(instruction.target)) {
         m_factory->create(*kind, instruction);
     } else {
@@ -125,6 +124,8 @@ void PlotObjects::clearAll()
     oBack.reset();
     oAnalogCode.clear();
     oResetCode.clear();
+    if (objTable.objCount() > 0)
+        m_factory->plugInCtlCount = 0;
     objTable.clear();
     m_needs.windowOptions.plotPerX = 100;
     m_needs.windowOptions.plotPerY = 100;

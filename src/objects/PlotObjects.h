@@ -6,14 +6,14 @@
 #include "objects/ObjectTable.h"
 #include "objects/ObjectTimer.h"
 #include "objects/PanelMetrics.h"
-
-#include <functional>
+#include "objects/hosting/PluginLoader.h"
 
 namespace orvandel {
 
 class FileGuard;
 class InstructionTable;
 class LookupFile;
+class NamedValues;
 class ObjectDrawing;
 class ObjectFactory;
 class ObjectSnapshots;
@@ -49,6 +49,10 @@ public:
         Substitution& substitution;
         LookupFile& lookupFile;
         Plot& plot;
+        const NamedValues& namedValues;
+        SecurityOptions& security;
+        Prompts& prompts;
+        Shell& shell;
     };
 
     explicit PlotObjects(const Needs& needs);
@@ -80,15 +84,13 @@ public:
     ObjectTable objTable;
     ObjectCode code;
     MediaPictures media;
+    PluginLoader plugIns;
 
     Background oBack;
     std::string oAnalogCode;
     std::string oResetCode;
     /// oTimer0 and oTimer1.
     std::array<ObjectTimer, 2> PTimer;
-
-    /// Carries out a creation whose target holds "_OBJ". It throws Error to have the instruction reported.
-    std::function<void(const ObjectInstruction&)> createPlugIn;
 
     /// The editor is to be shown, on `objTable.curObj`.
     Signal<> editRequested;

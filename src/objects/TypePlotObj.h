@@ -69,6 +69,8 @@ public:
     virtual void clear(const Fields&) {}
     /// The TIP verb.
     virtual void setTip(std::string_view tip) { ToolTipText = tip; }
+    /// The UPDATE verb, which was written as `verb`.
+    virtual void setUpdate(std::string_view /*verb*/, std::string_view text) { Update = text; }
     /// Any verb that is none of the built-in ones. Says whether the object knows it.
     virtual bool setProperty(std::string_view /*name*/, std::string_view /*value*/) { return false; }
     /// Follows a MOVE and every layout of the panel.

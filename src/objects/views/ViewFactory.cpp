@@ -1,6 +1,7 @@
 #include "objects/views/ViewFactory.h"
 
 #include "objects/PlotObjects.h"
+#include "objects/hosting/PluginView.h"
 #include "objects/views/BannerView.h"
 #include "objects/views/BarView.h"
 #include "objects/views/ButtonView.h"
@@ -57,7 +58,7 @@ ObjectView* makeView(const ObjectPointer& object, PlotObjects& objects, Plot& pl
     case PlugIn:
         break;
     }
-    return new ObjectView(object, metrics, panel);
+    return new PluginView(object, metrics, panel);
 }
 
 } // namespace orvandel
