@@ -16,7 +16,7 @@ DropView::DropView(ObjectPointer object, const PanelMetrics& metrics, QWidget* p
     m_box->setCompleter(nullptr);
     m_box->setInsertPolicy(QComboBox::NoInsert);
     // Otherwise the box itself picks the item that matches a typed text, whenever editing ends.
-    m_box->setDuplicatesEnabled(true);
+    disconnect(m_box->lineEdit(), &QLineEdit::editingFinished, m_box, nullptr);
     m_box->installEventFilter(this);
     connect(m_box, &QComboBox::activated, this,
             [this](int row) { model().pick(m_items->placeIn(model(), row)); });
