@@ -65,8 +65,8 @@ TEST_F(ObjectPictures, DrawingsOnThePanelAndOnMetersLastUntilTheyAreRedrawn)
 TEST_F(ObjectPictures, ADrawingCannotRecurseOrDeleteItsObject)
 {
     instruct({"oPlot.P", "oPlot.Flat=0,0,,,5,5"});
-    for (const auto* instruction : {"P.D=POBJ P.D=POBJ P.D=LINE 0,0,1,1,0", "P.D=POBJ P.DEL", "P.D=POBJ Clear",
-                                    "Flat.D=LINE 0,0,1,1,0"})
+    for (const auto* instruction : {"P.D=POBJ P.D=POBJ P.D=LINE 0,0,1,1,0", "P.D=POBJ P.DEL",
+                                    "P.D=POBJ Clear", "Flat.D=LINE 0,0,1,1,0"})
         EXPECT_THAT(reportOf(instruction), HasSubstr("Object Error")) << instruction;
     EXPECT_EQ(objects().objTable.objCount(), 2);
     EXPECT_EQ(valueOf("(AMIN) (AMAX)"), "0 250");

@@ -9,11 +9,14 @@ using ObjectInstructions = ObjectProgram;
 TEST_F(ObjectInstructions, EveryKindHasItsDefaultPlaceAndValue)
 {
     const Exchange kinds[] = {
-        {"oButton", "10 5 "},    {"oCheck", "15 5 0"},    {"oList", "15 21 "},   {"oText", "15 4 n"},
-        {"oSText", "15 10 n"},   {"oLabel", "10 3 n"},    {"oVSlider", "3 15 0"}, {"oHSlider", "15 5 0"},
-        {"oMeter", "20 20 0"},   {"oGauge", "8 30 0"},    {"oHBar", "15 3 0"},   {"oVBar", "3 15 0"},
-        {"oImage", "10 15 0"},   {"OIMGBUT", "10 16 0"},  {"oplot", "40 30 "},
-        {"oBanner", "15 3 n.... Banner Object  "},
+        {"oButton", "10 5 "},   {"oCheck", "15 5 0"},
+        {"oList", "15 21 "},    {"oText", "15 4 n"},
+        {"oSText", "15 10 n"},  {"oLabel", "10 3 n"},
+        {"oVSlider", "3 15 0"}, {"oHSlider", "15 5 0"},
+        {"oMeter", "20 20 0"},  {"oGauge", "8 30 0"},
+        {"oHBar", "15 3 0"},    {"oVBar", "3 15 0"},
+        {"oImage", "10 15 0"},  {"OIMGBUT", "10 16 0"},
+        {"oplot", "40 30 "},    {"oBanner", "15 3 n.... Banner Object  "},
     };
     for (const auto& [kind, expected] : kinds) {
         instruct({"n.DEL", concat(kind, ".n=12abc,90")});
@@ -29,7 +32,7 @@ TEST_F(ObjectInstructions, VerbsReachObjectsByNameAndPattern)
         {"LAMP*x=on", "(Lamp1) (lamp2) (L)", "on on L"},
         {"*.Set=all,12,0", "(L) (L.BC) (L.FC)", "all 12 0"},
         {"L.M=,40,,8", "(L.L) (L.T) (L.R) (L.B)", "0 40 10 32"},
-        {"Lamp1.del", "(Lamp1) (lamp2)", "(Lamp1) all"},
+        {"Lamp1.del", "(Lamp1) (lamp2)", "Lamp1 all"},
         {"oButton.Run=1,2", "(Run.L)", "1"},
     });
     instruct({"L*.V=False"});
@@ -56,10 +59,27 @@ TEST_F(ObjectInstructions, FailuresAreReported)
     for (const auto& [instruction, report] : worded)
         EXPECT_EQ(reportOf(instruction), report) << instruction;
 
-    for (const auto* failing :
-         {"B.V=ON", "B.M=x", "B.M=,,-1", "B.M=1e300", "M=1,low", "M=1,5,5", "I.SF", "I.F=,,1", "I=missing.jpg",
-          "L.I=1", "L.INSERT=x", "L.R", "B.R=1", "B.D=LINE 0,0,1,1,0", "oBack=16", "oTimer0=soon", "oTimer1=-1",
-          "oCheck.X=0,0,,,,,16", "oText.X=0,0,,,,,,1e9", "oHSlider.X=0,0,,,-2e9,2e9", "oHBar.X=0,0,,,0"})
+    for (const auto* failing : {"B.V=ON",
+                                "B.M=x",
+                                "B.M=,,-1",
+                                "B.M=1e300",
+                                "M=1,low",
+                                "M=1,5,5",
+                                "I.SF",
+                                "I.F=,,1",
+                                "I=missing.jpg",
+                                "L.I=1",
+                                "L.INSERT=x",
+                                "L.R",
+                                "B.R=1",
+                                "B.D=LINE 0,0,1,1,0",
+                                "oBack=16",
+                                "oTimer0=soon",
+                                "oTimer1=-1",
+                                "oCheck.X=0,0,,,,,16",
+                                "oText.X=0,0,,,,,,1e9",
+                                "oHSlider.X=0,0,,,-2e9,2e9",
+                                "oHBar.X=0,0,,,0"})
         EXPECT_EQ(reportOf(failing), concat("Object Error:  ", failing));
     EXPECT_TRUE(objects().objTable.named("X").empty());
     EXPECT_THAT(folder.read("log.txt"), HasSubstr("frmmain.PlotObj   >>> "));
@@ -110,7 +130,7 @@ TEST_F(ObjectInstructions, ClearResetsTheWholeDashboard)
     send("!RSET");
     wait(2s);
     EXPECT_EQ(takeSent(), "");
-    EXPECT_EQ(valueOf("(L)/(oBack.BC)"), "(L)/");
+    EXPECT_EQ(valueOf("(L)/(oBack.BC)"), "L/");
     EXPECT_EQ(*state().windowOptions.plotPerY, 100);
 }
 

@@ -87,7 +87,7 @@ TEST_F(ObjectKinds, ListsAndStaticTextsLoadSectionsOfTheLookupFile)
 {
     folder.write("Macro/dash.vqm", "");
     folder.write("Macro/dash.vqt", "colors:\r\nred\t1\r\n\r\ngreen\t2\r\nendlist\r\nother\r\n");
-    send("!DEFS dash.vqm");
+    send("!DEFS dash.VQM");
     expectSteps({
         {"oList.L=0,50,,,,old", "(L.C)", "1"},
         {"L.ADD=Colors:table", "(L) (L.C)", "red 2"},

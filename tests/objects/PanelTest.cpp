@@ -42,7 +42,8 @@ protected:
     /// The pixel at a point given as instructions give it.
     static QPoint at(double x, double y) { return QPointF(10 * x, 5 * (100 - y)).toPoint(); }
 
-    std::string click(double x, double y, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = {})
+    std::string click(double x, double y, Qt::MouseButton button = Qt::LeftButton,
+                      Qt::KeyboardModifiers keys = {})
     {
         QTest::mouseClick(panel.windowHandle(), button, keys, at(x, y));
         return catchUp();
@@ -95,9 +96,9 @@ TEST_F(PanelOnScreen, WidgetsFollowTheirObjectsAndThePanelsSize)
 TEST_F(PanelOnScreen, AClickRunsTheCodeOfTheKindsThatTakeOne)
 {
     const Exchange kinds[] = {
-        {"oButton", "X:"}, {"oCheck", "X:1"},   {"oLabel", "X:X"},   {"oImage", "X:0"}, {"oImgBut", "X:1"},
-        {"oPlot", "X:"},   {"oHSlider", "X:50"}, {"oVSlider", "X:50"}, {"oMeter", ""},   {"oGauge", ""},
-        {"oHBar", ""},     {"oVBar", ""},       {"oBanner", ""},     {"oSText", ""},    {"oList", ""},
+        {"oButton", "X:"}, {"oCheck", "X:1"},    {"oLabel", "X:X"},    {"oImage", "X:0"}, {"oImgBut", "X:1"},
+        {"oPlot", "X:"},   {"oHSlider", "X:50"}, {"oVSlider", "X:50"}, {"oMeter", ""},    {"oGauge", ""},
+        {"oHBar", ""},     {"oVBar", ""},        {"oBanner", ""},      {"oSText", ""},    {"oList", ""},
     };
     layOut({"oBack.C=!SEND back (oBack.X) (oBack.Y)"});
     for (const auto& [kind, sent] : kinds) {

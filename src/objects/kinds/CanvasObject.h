@@ -19,7 +19,7 @@ public:
     bool takesFocus() const override { return true; }
 
     /// The ranges in force. The value axis is always linear.
-    Axes axes() const;
+    virtual Axes axes() const;
     /// The picture, in the scale of those ranges. Fails if one of them is empty.
     virtual Target drawingTarget();
     /// Whether stored drawings are drawn into it again when the plot is redrawn.

@@ -87,6 +87,13 @@ void DialObject::paintPicture()
     });
 }
 
+Axes DialObject::axes() const
+{
+    const auto [left, right] = std::minmax(scale.minimum, scale.alarmMaximum);
+    const auto [bottom, top] = std::minmax(scale.alarmMinimum, scale.maximum);
+    return {left, right, bottom, top};
+}
+
 Target DialObject::drawingTarget()
 {
     const Target target = CanvasObject::drawingTarget();
