@@ -8,9 +8,10 @@ namespace orvandel {
 
 namespace {
 
-bool isUsableSpan(double span)
+/// Leaves room for the margins, and for dividing by the span.
+bool isUsable(double start, double end)
 {
-    return span > 1e-300 && span < 1e300;
+    return start > -1e300 && end < 1e300 && end - start > 1e-300;
 }
 
 } // namespace
@@ -23,7 +24,7 @@ Axes::Axes(double TMIN, double TMAX, double AMIN, double AMAX, bool logarithmic)
     , m_logarithmic(logarithmic)
     , m_lo(logarithmic ? std::log10(AMIN > 0 ? AMIN : 1) : AMIN)
     , m_hi(LogC(AMAX))
-    , m_valid(isUsableSpan(timeSpan()) && isUsableSpan(valueSpan()))
+    , m_valid(isUsable(TMIN, TMAX) && isUsable(m_lo, m_hi))
 {
 }
 

@@ -113,8 +113,9 @@ void Drawings::drawFigure(const Figure& figure, DrawingCall& call, const Target&
         return;
     if (!clipped)
         return target.picture.paintLater(std::move(painting));
-    const QRectF whole(QPointF(), target.picture.size());
-    const QRect area = (target.picture.toPixels(target.axes.graduatedArea()) & whole).toAlignedRect();
+    const QRectF graduated = target.picture.toPixels(target.axes.graduatedArea());
+    const QRect area = QRectF(heldWithinReach(graduated.topLeft()), heldWithinReach(graduated.bottomRight()))
+                           .toAlignedRect();
     target.picture.paintLater([area, painting = std::move(painting)](QPainter& painter) {
         painter.setClipRect(area);
         painting(painter);

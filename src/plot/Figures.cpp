@@ -40,11 +40,6 @@ bool isWithinReach(const QRectF& box)
     return std::ranges::all_of(edges, [](double edge) { return std::abs(edge) <= farthest; });
 }
 
-QPointF heldWithinReach(QPointF point)
-{
-    return {std::clamp(point.x(), -farthest, farthest), std::clamp(point.y(), -farthest, farthest)};
-}
-
 /// Moves `end` along the line towards `other` until it is within reach, if the line ever is.
 QPointF shortened(QPointF end, QPointF other)
 {
@@ -253,6 +248,12 @@ const Figure* findFigure(std::string_view keyword)
 {
     const auto figure = std::ranges::find(figures, keyword, &Figure::keyword);
     return figure == std::end(figures) ? nullptr : figure;
+}
+
+QPointF heldWithinReach(QPointF point)
+{
+    const auto held = [](double place) { return std::fmin(std::fmax(place, -farthest), farthest); };
+    return {held(point.x()), held(point.y())};
 }
 
 Colour colourArgument(std::string_view text)

@@ -33,6 +33,9 @@ struct Figure {
 /// `keyword` is in upper case.
 const Figure* findFigure(std::string_view keyword);
 
+/// The nearest pixel position that QPainter can be trusted with.
+QPointF heldWithinReach(QPointF point);
+
 /// A palette index, or, in more than four characters, hexadecimal digits. An empty text is 0.
 Colour colourArgument(std::string_view text);
 

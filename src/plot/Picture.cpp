@@ -92,10 +92,10 @@ void Picture::paintLater(Painting painting)
     noteChange();
 }
 
-void Picture::trace(std::size_t number, QPointF from, QPointF to, const TracePen& pen)
+void Picture::trace(std::size_t number, const QPointF& start, const QPointF& end, const TracePen& pen)
 {
-    from = toPixels(from) * m_pixelRatio;
-    to = toPixels(to) * m_pixelRatio;
+    QPointF from = toPixels(start) * m_pixelRatio;
+    QPointF to = toPixels(end) * m_pixelRatio;
     if (!isNear(from) || !isNear(to))
         return;
     if (pen.sharp) {

@@ -62,7 +62,7 @@ public:
     /// The same, but only if and when the image is wanted before the next clear(). It must not fail.
     void paintLater(Painting painting);
     /// Adds a segment, in the picture's scale, to the trace of that number. Numbers should be small.
-    void trace(std::size_t number, QPointF from, QPointF to, const TracePen& pen);
+    void trace(std::size_t number, const QPointF& start, const QPointF& end, const TracePen& pen);
 
     /// With all that was noted painted in.
     const QImage& image();

@@ -17,9 +17,9 @@ void Trace::setPen(const TracePen& pen)
     m_pen = pen;
 }
 
-void Trace::add(QPointF from, QPointF to)
+void Trace::extend(const QPointF& from, const QPointF& to)
 {
-    if (!m_column || from != m_column->last) {
+    if (!continues(from)) {
         closeColumn();
         m_column = Column{from, from, from, true};
     }

@@ -15,7 +15,16 @@ public:
     /// What was added with the old pen must have been painted.
     void setPen(const TracePen& pen);
 
-    void add(QPointF from, QPointF to);
+    /// Inline for the commonest case: the curve goes on inside the extremes of its column.
+    void add(QPointF from, QPointF to)
+    {
+        if (continues(from) && int(to.x()) == int(from.x()) && to.y() >= m_column->highest.y() &&
+            to.y() < m_column->lowest.y())
+            m_column->last = to;
+        else
+            extend(from, to);
+    }
+
     std::size_t backlog() const { return m_strokes.size(); }
     bool isEmpty() const { return !m_column; }
 
@@ -32,6 +41,12 @@ private:
         bool grown = false;
     };
 
+    bool continues(QPointF from) const
+    {
+        return m_column && from.x() == m_column->last.x() && from.y() == m_column->last.y();
+    }
+
+    void extend(const QPointF& from, const QPointF& to);
     void closeColumn();
 
     TracePen m_pen;
