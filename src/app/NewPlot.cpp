@@ -71,6 +71,7 @@ void newplot(Application& app)
     step([&] { app.configuration.restoreAxesAndColours(); });
     step([&] { app.macros.routines.runOnNewPlot(); });
     step([&] { app.plot.ResetPlot(); });
+    step([&] { app.objects.formResize(); });
     app.state.rawdatain.makeRoom();
 }
 
@@ -79,6 +80,8 @@ void mnuNew_Click(Application& app)
     Prompts& prompts = app.environment.prompts;
     if (prompts.ask("Delete current drawing & configurations?"))
         newplot(app);
+    if (app.objects.objTable.controlCount() == 0)
+        return;
     if (prompts.ask("Delete control objects?"))
         app.state.rawdatain.replace("!POBJ clear(CR)!PPER 100,100");
     app.state.macroOptions.mnuNewPStartup = false;

@@ -42,7 +42,7 @@ void DataLines::analogFields(std::string_view line)
         m_needs.plot.plotAnalog(line);
     if (counted)
         m_needs.reports.attempt([&] { countChannels(line); });
-    if (!replayed)
+    if ((plotted || counted) && !replayed)
         m_needs.objects.runDataEvent(DataEvent::Analog, plotted);
     m_needs.routines.callDefaultForData(line, replayed);
 }

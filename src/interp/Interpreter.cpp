@@ -8,6 +8,7 @@
 #include "interp/HistoryStamps.h"
 #include "interp/Passwords.h"
 #include "macro/Substitution.h"
+#include "objects/ObjectInstruction.h"
 #include "objects/PlotObjects.h"
 
 namespace orvandel {

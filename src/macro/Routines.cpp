@@ -98,19 +98,22 @@ void Routines::runFile(std::string_view name, std::string_view parameters)
 void Routines::mnuRunSU_Click()
 {
     m_files.macFileName = replaceAll(upper(*m_files.StartUpMacT), ".TXT", "");
-    replaceQueueWithCall(m_files.macFileName);
+    m_buffer.replace(startUpCall(m_files.macFileName));
 }
 
 void Routines::runOnNewPlot()
 {
-    if (m_options.mnuNewPStartup)
-        replaceQueueWithCall(replaceAll(upper(m_files.StartUpMac), ".VQM", ""));
+    if (!m_options.mnuNewPStartup)
+        return;
+    if (!m_buffer.bracecheck)
+        m_buffer.clear();
+    m_buffer.QueueFront(startUpCall(replaceAll(upper(m_files.StartUpMac), ".VQM", "")));
 }
 
-void Routines::replaceQueueWithCall(std::string_view file)
+std::string Routines::startUpCall(std::string_view file) const
 {
     const std::string& parameters = m_files.startUpParams;
-    m_buffer.replace(concat("!MACR ", file, parameters.empty() ? "" : ",", parameters));
+    return concat("!MACR ", file, parameters.empty() ? "" : ",", parameters);
 }
 
 void Routines::call(std::string_view argument)

@@ -36,7 +36,8 @@ public:
 
     /// Replaces all that waits with a call of the start-up macro.
     void mnuRunSU_Click();
-    /// The same with the default macro, if `mnuNewPStartup` is on. It is the last step of a new plot.
+    /// The same with the default macro, if `mnuNewPStartup` is on, for a new plot. In brace mode what waits
+    /// stays behind the call.
     void runOnNewPlot();
 
 private:
@@ -47,7 +48,7 @@ private:
     };
 
     void addInstructions(const MacroNeeds& needs);
-    void replaceQueueWithCall(std::string_view file);
+    std::string startUpCall(std::string_view file) const;
     void call(std::string_view argument);
     void callDefault(std::string_view parameters, bool countChannels);
     void MacRun(std::string_view name, const RoutineCall& call, bool countChannels);
