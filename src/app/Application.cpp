@@ -86,8 +86,36 @@ Application::Application(const Environment& environment)
       })
     , configuration({store, reports, plot, state.history, state.ranges, state.displayOptions,
                      state.inputOptions, state.plotOptions})
-    , files({environment.clock, environment.prompts, environment.shell, folder, guard, reports,
-             state.fileOptions, state.inputOptions, state.time, state.latest})
+    , files({
+          .host = fileHost,
+          .clock = environment.clock,
+          .prompts = environment.prompts,
+          .shell = environment.shell,
+          .folder = folder,
+          .store = store,
+          .guard = guard,
+          .reports = reports,
+          .rawdatain = state.rawdatain,
+          .inputOptions = state.inputOptions,
+          .plotOptions = state.plotOptions,
+          .displayOptions = state.displayOptions,
+          .macroOptions = state.macroOptions,
+          .fileOptions = state.fileOptions,
+          .windowOptions = state.windowOptions,
+          .ranges = state.ranges,
+          .time = state.time,
+          .history = state.history,
+          .constantDrawings = state.constantDrawings,
+          .statistics = state.statistics,
+          .lstMsgs = state.lstMsgs,
+          .macroFiles = state.macroFiles,
+          .dataBoxes = state.dataBoxes,
+          .latest = state.latest,
+          .macros = macros,
+.plot = plot,
+.objects = objects,
+          .link = link,
+      })
     , dataLines({
           .inputOptions = state.inputOptions,
           .plotOptions = state.plotOptions,
@@ -175,12 +203,11 @@ Application::Application(const Environment& environment)
     state.instructions.add("NEWP", [this](Argument) { newplot(*this); });
     addBellInstruction(state.instructions, environment.prompts);
     addDataFormatInstructions(state.instructions, state.inputOptions);
-    files.logs.addInstructions(state.instructions);
-    files.logs.addValues(state.values);
     plot.replay().pauseRequested.connect([this](Milliseconds wait) { pump.pause(wait); });
     mainWindow.addInstructions(state.instructions);
     connectMainWindow(*this);
-    pump.idle.connect([this] { files.logs.flush(); });
+    files.addKeywords(state.instructions, state.values);
+    pump.idle.connect([this] { files.pumpIdle(); });
 }
 
 } // namespace orvandel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ApplicationFileHost.h"
 #include "app/FileTypes.h"
 #include "app/State.h"
 #include "core/FileGuard.h"
@@ -54,6 +55,7 @@ public:
     Plot plot;
     PlotObjects objects;
     Configuration configuration;
+    ApplicationFileHost fileHost{*this};
     Files files;
     DataLines dataLines;
     Conditionals conditionals;

@@ -32,6 +32,9 @@ void openNamedFile(Application& app, std::string_view name)
         app.state.rawdatain.clear();
         app.reports.attempt(
             [&] { app.macros.routines.runFile(isRegularFile(inWorkingFolder) ? inWorkingFolder : name); });
+    } else if (containsNoCase(name, ".plt")) {
+        app.files.plotFiles.OpenPlot(isRegularFile(inWorkingFolder) ? inWorkingFolder
+                                                                    : app.folder.data(name));
     }
 }
 

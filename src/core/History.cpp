@@ -42,6 +42,12 @@ void History::clear()
     changed.notify();
 }
 
+void History::assign(std::deque<Record> records)
+{
+    m_records = std::move(records);
+    setMaxPoints(double(std::clamp(m_records.size(), m_maxPoints, mostPoints)));
+}
+
 void ConstantDrawings::add(std::string line)
 {
     if (m_lines.size() < mostConstantDrawings)

@@ -34,6 +34,8 @@ public:
 
     void dropOldest(std::size_t count);
     void clear();
+    /// Takes the records of a file in place of its own, and grows if they need it.
+    void assign(std::deque<Record> records);
 
     /// Notified for every record, so listeners must be cheap.
     Signal<> changed;

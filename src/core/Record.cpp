@@ -38,6 +38,15 @@ std::string channelTag(int channel)
 
 } // namespace
 
+std::optional<DayCount> RecordStamps::parse(std::string_view text)
+{
+    if (const auto second = before(text, '.'); second != m_parsedText) {
+        m_parsedText = second;
+        m_parsed = parseDateTime(second);
+    }
+    return m_parsed;
+}
+
 Record::Record(Kind kind, double value, double time, DayCount stamp)
     : m_value(value)
     , m_time(time)
@@ -81,9 +90,10 @@ Record Record::line(std::string_view tag, std::string text, const PlotTime& time
     return record;
 }
 
-Record Record::fromTexts(std::string_view tag, std::string_view stamp, double time, std::string_view line)
+Record Record::fromTexts(std::string_view tag, std::string_view stamp, double time, std::string_view line,
+                         RecordStamps& stamps)
 {
-    const auto when = parseDateTime(before(stamp, '.'));
+    const auto when = stamps.parse(stamp);
     Record record(Kind::Line, 0, time, when.value_or(0));
 
     const auto field = before(after(line, ','), ',');
@@ -98,7 +108,7 @@ Record Record::fromTexts(std::string_view tag, std::string_view stamp, double ti
         record.setField(channel, field);
     }
 
-    const bool stampComesBack = when && record.datStamp() == stamp;
+    const bool stampComesBack = when && stamps.text(*when, time) == stamp;
     if (record.m_kind == Kind::Line || !stampComesBack || record.datTag() != tag ||
         record.datLine() != line) {
         record.keepTexts(tag, std::string(line));
@@ -115,9 +125,15 @@ std::string Record::datTag() const
 
 std::string Record::datStamp() const
 {
+    RecordStamps stamps;
+    return datStamp(stamps);
+}
+
+std::string Record::datStamp(RecordStamps& stamps) const
+{
     if (m_texts && m_texts->stamp)
         return *m_texts->stamp;
-    return formatDate(m_stamp, shortDateTimeMask) + hundredthsText(m_time);
+    return stamps.text(m_stamp, m_time);
 }
 
 std::string Record::datLine() const

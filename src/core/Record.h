@@ -9,6 +9,18 @@
 
 namespace orvandel {
 
+/// Converts the stamps of a run of records, of which many lie in one second, to and from their text.
+class RecordStamps {
+public:
+    std::string text(DayCount stamp, double datTime) { return m_format(stamp) + hundredthsText(datTime); }
+    std::optional<DayCount> parse(std::string_view text);
+
+private:
+    DateFormatter m_format{shortDateTimeMask};
+    std::string m_parsedText;
+    std::optional<DayCount> m_parsed;
+};
+
 /// One entry of the history. A sample is a few numbers; the texts that a plot file holds for it are made
 /// on demand, and stored only where the numbers would not give them back exactly.
 class Record {
@@ -27,7 +39,8 @@ public:
     static Record channel(int channel, double value, std::string_view field, const PlotTime& time);
     static Record line(std::string_view tag, std::string text, const PlotTime& time);
     /// A record from the four fields of a plot file. It gives the same four back.
-    static Record fromTexts(std::string_view tag, std::string_view stamp, double time, std::string_view line);
+    static Record fromTexts(std::string_view tag, std::string_view stamp, double time, std::string_view line,
+                            RecordStamps& stamps);
 
     Kind kind() const { return m_kind; }
     int channel() const { return m_channel; }
@@ -39,6 +52,7 @@ public:
     /// Three characters.
     std::string datTag() const;
     std::string datStamp() const;
+    std::string datStamp(RecordStamps& stamps) const;
     std::string datLine() const;
 
 private:

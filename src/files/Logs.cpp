@@ -3,12 +3,12 @@
 #include "core/FileGuard.h"
 #include "core/PlotTime.h"
 #include "core/Reports.h"
-#include "core/Variables.h"
 #include "platform/Number.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
 #include "platform/TextFile.h"
+#include "plot/Plot.h"
 
 #include <charconv>
 #include <cmath>
@@ -99,7 +99,7 @@ void Logs::writeDataLog(std::string_view line, bool hisdLine)
         appendStamp(m_record, moment, time.realTimeStamps ? time.plotSeconds : moment * secondsPerDay);
     }
     appendSeconds(m_record, time.plotSeconds);
-    const std::string_view bits = m_needs.latest.digitalText;
+    const std::string_view bits = m_needs.plot.lastDigital();
     m_record.append(1, ',').append(bits.empty() ? " " : bits).append(1, ',');
     if (const InputOptions& input = m_needs.inputOptions; input.mnuSpecialParse)
         m_record += replaceAll(line, *input.parseChar, ",");

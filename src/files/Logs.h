@@ -8,11 +8,11 @@
 
 namespace orvandel {
 
+class Plot;
 class PlotTime;
 class ProgramFolder;
 class Prompts;
 class Shell;
-struct Latest;
 
 /// The data log and the message log: their records and time stamps, and the instructions and menu commands
 /// that act on their files. A record reaches its file within a tenth of a second.
@@ -28,7 +28,7 @@ public:
         FileOptions& options;
         const InputOptions& inputOptions;
         const PlotTime& time;
-        const Latest& latest;
+        const Plot& plot;
     };
 
     explicit Logs(const Needs& needs);

@@ -68,9 +68,14 @@ std::string readFile(const std::string& path)
 
 void writeFile(const std::string& path, std::string_view content)
 {
+    writeFileInPieces(path, [&](const FileSink& sink) { sink(content); });
+}
+
+void writeFileInPieces(const std::string& path, const std::function<void(const FileSink&)>& produce)
+{
     QSaveFile file(toQPath(path));
     open(file, path, QIODevice::WriteOnly);
-    write(file, path, content);
+    produce([&](std::string_view piece) { write(file, path, piece); });
     if (!file.commit())
         fail(path, file);
 }

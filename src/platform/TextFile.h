@@ -4,6 +4,7 @@
 // Every function that can fail throws an Error that names the file and the system's reason.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ std::optional<FileStamp> stampOf(const std::string& path);
 std::string readFile(const std::string& path);
 /// Writes beside the file and renames, so that a failure leaves the old content whole.
 void writeFile(const std::string& path, std::string_view content);
+/// The same for content too large to hold: `produce` hands it to its argument piece by piece.
+using FileSink = std::function<void(std::string_view)>;
+void writeFileInPieces(const std::string& path, const std::function<void(const FileSink&)>& produce);
 void appendToFile(const std::string& path, std::string_view content);
 
 /// The lines of a text, whether they end in CR LF, CR or LF. A final line end begins no further line.

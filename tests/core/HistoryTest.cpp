@@ -32,7 +32,8 @@ TEST(History, RecordsGiveBackTheTextsThatCameIn)
         {"D  ", "12/31/2003 14:05:09.99", "%101", Record::Kind::Line},
     };
     for (const auto& [tag, stamp, line, kind] : stored) {
-        const auto record = Record::fromTexts(tag, stamp, 9.37, line);
+        RecordStamps stamps;
+        const auto record = Record::fromTexts(tag, stamp, 9.37, line, stamps);
         EXPECT_EQ(record.datTag() + record.datStamp() + record.datLine(), concat(tag, stamp, line));
         EXPECT_EQ(record.kind(), kind) << line;
     }

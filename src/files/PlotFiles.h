@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/KeywordTable.h"
+#include "core/Options.h"
+#include "files/BuildOptions.h"
+
+namespace orvandel {
+
+class Clock;
+class ConstantDrawings;
+class FileGuard;
+class History;
+class LineList;
+class PlotLoader;
+class PlotTime;
+class ProgramFolder;
+class Prompts;
+class Reports;
+class Routines;
+class SettingsSection;
+class Shell;
+
+/// The commands and instructions that open and save plot files, and the names that they give them.
+class PlotFiles {
+public:
+    struct Needs {
+        const Clock& clock;
+        Prompts& prompts;
+        Shell& shell;
+        const ProgramFolder& folder;
+        FileGuard& guard;
+        Reports& reports;
+        FileOptions& options;
+        MacroOptions& macroOptions;
+        const WindowOptions& windowOptions;
+        const PlotTime& time;
+        const History& history;
+        const ConstantDrawings& constantDrawings;
+        const LineList& lstMsgs;
+        Routines& routines;
+        const SettingsSection& settingsSection;
+        PlotLoader& loader;
+    };
+
+    explicit PlotFiles(const Needs& needs);
+
+    void addInstructions(InstructionTable& table);
+
+    // These make `path` the current plot file, and fail if it cannot be written or read.
+    void SavePlot(const std::string& path);
+    /// Redraws too.
+    void OpenPlot(const std::string& path);
+
+    /// Saves under the auto-save name.
+    void autoSave();
+
+    // The commands tell the user of a failure and never throw.
+    void mnuOpenPlot_Click();
+    void mnuFileSavePlot_Click();
+    void mnuForm_Click();
+    /// Asks for a plot file and opens it; says whether it did.
+    bool chooseAndOpen();
+
+    /// The macro editor's options, of which its buttons and `chkAPER` reach plot files too.
+    std::function<BuildOptions()> editorOptions = [] { return BuildOptions(); };
+
+private:
+    void saveByInstruction(const std::string& name);
+    void saveStamped(std::string_view name, std::string_view dateMask);
+    void openByType(const std::string& path);
+    bool showingFailure(const std::function<void()>& command);
+
+    Needs m_needs;
+    std::string m_currentFile;
+};
+
+} // namespace orvandel

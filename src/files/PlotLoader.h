@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/Options.h"
+
+namespace orvandel {
+
+class ConstantDrawings;
+class FileHost;
+class History;
+class InputBuffer;
+class LineList;
+class Plot;
+class PlotTime;
+class Prompts;
+class Reports;
+struct LegacyPlot;
+struct PlotData;
+struct Ranges;
+struct SavedPlot;
+struct Statistics;
+
+/// Makes a plot file of any version the current plot.
+class PlotLoader {
+public:
+    struct Needs {
+        FileHost& host;
+        Prompts& prompts;
+        Reports& reports;
+        Plot& plot;
+        Ranges& ranges;
+        PlotOptions& plotOptions;
+        DisplayOptions& displayOptions;
+        PlotTime& time;
+        History& history;
+        ConstantDrawings& constantDrawings;
+        Statistics& statistics;
+        LineList& lstMsgs;
+        InputBuffer& rawdatain;
+    };
+
+    explicit PlotLoader(const Needs& needs)
+        : m_needs(needs)
+    {
+    }
+
+    /// The current plot is given up only once the file has been read. Fails if it cannot be.
+    void load(const std::string& path);
+
+private:
+    void restore(SavedPlot saved);
+    void restore(LegacyPlot saved);
+    void restoreDisplay(const LegacyPlot& saved);
+    void restoreStatistics(const LegacyPlot& saved);
+    void restoreData(PlotData& saved);
+    void setMaxPoints(double points);
+
+    Needs m_needs;
+};
+
+} // namespace orvandel

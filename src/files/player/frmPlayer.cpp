@@ -1,0 +1,311 @@
+#include "files/player/frmPlayer.h"
+
+#include "core/History.h"
+#include "core/Options.h"
+#include "core/Reports.h"
+#include "core/Variables.h"
+#include "files/FileHost.h"
+#include "files/PlotFiles.h"
+#include "files/Snapshots.h"
+#include "files/player/FileBrowser.h"
+#include "files/player/PicturePreview.h"
+#include "platform/Number.h"
+#include "platform/Paths.h"
+#include "platform/Prompts.h"
+#include "platform/Shell.h"
+#include "platform/SoundModule.h"
+#include "platform/Widgets.h"
+#include "plot/Plot.h"
+#include "plot/Replay.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLibrary>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+namespace orvandel {
+
+namespace {
+
+constexpr auto openFailure = "An unspecified error occurred loading the file";
+
+QPushButton* commandButton(const char* name, const QString& caption, std::function<void()> command)
+{
+    auto* button = named<QPushButton>(name, caption);
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, button, std::move(command));
+    return button;
+}
+
+QSlider* addSlider(QBoxLayout& column, const char* name, const char* labelName, const QString& caption)
+{
+    auto* slider = named<QSlider>(name, Qt::Horizontal);
+    slider->setTickPosition(QSlider::TicksBelow);
+    auto* label = named<QLabel>(labelName, caption);
+    label->setBuddy(slider);
+    auto* number = new QLabel("0");
+    QObject::connect(slider, &QSlider::valueChanged, number, qOverload<int>(&QLabel::setNum));
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(label, 1);
+    heading->addWidget(number);
+    column.addLayout(heading);
+    column.addWidget(slider);
+    return slider;
+}
+
+QLineEdit* readout(const char* name, const Setting<std::string>& text)
+{
+    auto* box = named<QLineEdit>(name);
+    box->setReadOnly(true);
+    text.changed.connect(box, [box, &text] {
+        box->setText(toQString(*text));
+        box->setCursorPosition(0);
+    });
+    return box;
+}
+
+} // namespace
+
+frmPlayer::frmPlayer(const Needs& needs)
+    : QDialog(&needs.host.window())
+    , m_needs(needs)
+    , m_placement{needs.store.section(), "Player", {840, 1545, 3045, 6645}, "2"}
+    , m_stepTimer(needs.clock, [this] { step(); })
+    , PicImage(new PicturePreview(needs.host.plotPanel()))
+{
+    setObjectName("frmPlayer");
+    setWindowTitle("Player");
+    setModal(true);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    Replay& replay = needs.plot.replay();
+    replay.playerOpen = true;
+    replay.rewind();
+    replay.txtPoint = replay.txtData = std::string();
+
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(makeSliders());
+    column->addLayout(makeButtons());
+    column->addWidget(readout("txtPoint", replay.txtPoint));
+    column->addWidget(readout("txtData", replay.txtData));
+    column->addLayout(makeBrowser(), 1);
+    fitPositions();
+    cmdPlay->setFocus();
+    m_placement.restore(*this);
+}
+
+QLayout* frmPlayer::makeSliders()
+{
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    hscdatapos = addSlider(*column, "hscdatapos", "Label1", "Data Position");
+    connect(hscdatapos, &QSlider::valueChanged, this,
+            [this](int position) { m_needs.plot.replay().PlayData(std::size_t(position)); });
+    hscspeed = addSlider(*column, "hscspeed", "Label2", "Delay (mSec)");
+    hscspeed->setRange(0, 2000);
+    hscspeed->setPageStep(200);
+    hscspeed->setTickInterval(100);
+    return column;
+}
+
+QLayout* frmPlayer::makeButtons()
+{
+    cmdPlay = commandButton("cmdPlay", "Play", [this] {
+        showPlot();
+        setPlaying(!m_playing);
+    });
+    cmdReset = commandButton("cmdReset", "&Reset", [this] { hscdatapos->setValue(0); });
+    chkLoop = named<QCheckBox>("chkLoop", "Loop");
+    cmdOpen = commandButton("cmdOpen", "Open Plot", [this] {
+        if (m_needs.plotFiles.chooseAndOpen())
+            showOpenedPlot();
+    });
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(cmdPlay, 0, 0);
+    grid->addWidget(cmdReset, 0, 1);
+    grid->addWidget(chkLoop, 0, 2);
+    grid->addWidget(cmdOpen, 1, 0);
+    grid->addWidget(commandButton("cmdSnapShot", "SnapShot", [this] { m_needs.snapshots.autoSnapshot(); }), 1,
+                    1);
+    auto* pages = new QHBoxLayout;
+    for (const bool page1 : {false, true}) {
+        auto* option =
+            named<QRadioButton>(page1 ? "optPage1" : "optPage", page1 ? "View Page 1" : "View Page 0");
+        m_needs.displayOptions.mnuView1.watch(option,
+                                              [=](bool viewed) { option->setChecked(viewed == page1); });
+        connect(option, &QRadioButton::clicked, this, [this, page1] { viewPage(page1); });
+        pages->addWidget(option);
+    }
+    grid->addLayout(pages, 2, 0, 1, 3);
+    return grid;
+}
+
+QLayout* frmPlayer::makeBrowser()
+{
+    auto* browser = new FileBrowser(m_needs.reports);
+    browser->fileSelected.connect([this](const std::string& path) { File1_Click(path); });
+    browser->fileOpened.connect([this](const std::string& path) { File1_DblClick(path); });
+    browser->showFolder(m_needs.folder.data(), "frmplayer form_load  ");
+
+    auto* folders = new QHBoxLayout;
+    folders->addWidget(commandButton(
+        "Command1", "Macro", [=, this] { browser->showFolder(macroFolder(), "frmplayer command1  "); }));
+    folders->addWidget(commandButton("Command2", "Media", [=, this] {
+        browser->showFolder(m_needs.folder.media(), "frmplayer command2_click  ");
+    }));
+    folders->addWidget(commandButton("Command3", "Data", [=, this] {
+        browser->showFolder(m_needs.folder.data(), "frmplayer command3  ");
+    }));
+
+    auto* chkStretch = named<QCheckBox>("chkStretch", "Actual Size");
+    connect(chkStretch, &QCheckBox::toggled, PicImage, &PicturePreview::setActualSize);
+    Label3 = named<QLabel>("Label3", "Showing Plot");
+    auto* view = new QHBoxLayout;
+    view->addWidget(Label3, 1);
+    view->addWidget(chkStretch);
+
+    auto* column = new QVBoxLayout;
+    column->addLayout(folders);
+    column->addWidget(browser, 1);
+    column->addLayout(view);
+    return column;
+}
+
+void frmPlayer::done(int result)
+{
+    setPlaying(false);
+    m_placement.save(*this);
+    delete PicImage;
+    Replay& replay = m_needs.plot.replay();
+    replay.playerOpen = false;
+    replay.rewind();
+    m_needs.plot.redraw();
+    QDialog::done(result);
+}
+
+void frmPlayer::fitPositions()
+{
+    const int samples = std::max(1, int(m_needs.history.DatPointer()));
+    hscdatapos->setValue(0);
+    hscdatapos->setMaximum(samples);
+    hscdatapos->setPageStep(clampToInt(samples / 10.0, 1, samples));
+    hscdatapos->setTickInterval(hscdatapos->pageStep());
+}
+
+void frmPlayer::showOpenedPlot()
+{
+    showPlot();
+    fitPositions();
+    hscdatapos->setValue(hscdatapos->maximum());
+}
+
+void frmPlayer::setPlaying(bool playing)
+{
+    if (playing == m_playing)
+        return;
+    m_playing = playing;
+    cmdPlay->setText(playing ? "Pause" : "Play");
+    cmdReset->setDisabled(playing);
+    cmdOpen->setDisabled(playing);
+    setCursor(playing ? Qt::BusyCursor : Qt::ArrowCursor);
+    if (playing) {
+        m_needs.reports.showStatus("Playing Data");
+        step();
+    } else {
+        m_stepTimer.stop();
+        m_needs.reports.status = std::string();
+    }
+}
+
+void frmPlayer::step()
+{
+    // A "PAUS" record is holding the replay up.
+    if (m_needs.plot.replay().playBusy)
+        return m_stepTimer.startOnce(10ms);
+    const bool atEnd = hscdatapos->value() == hscdatapos->maximum();
+    if (atEnd && !chkLoop->isChecked())
+        return setPlaying(false);
+    hscdatapos->setValue(atEnd ? 0 : hscdatapos->value() + 1);
+    m_stepTimer.startOnce(Milliseconds(hscspeed->value()));
+}
+
+void frmPlayer::viewPage(bool page1)
+{
+    m_needs.displayOptions.mnuView1 = page1;
+    showPlot();
+}
+
+void frmPlayer::showPlot()
+{
+    PicImage->hide();
+    Label3->setText("Showing Plot");
+}
+
+std::string frmPlayer::macroFolder() const
+{
+    const auto& current = m_needs.macroFiles.currentFile;
+    const std::string folder(folderOf(m_needs.folder.macro(current)));
+    return !current.empty() && QFileInfo(toQPath(folder)).isDir() ? folder : m_needs.folder.macro();
+}
+
+void frmPlayer::File1_Click(const std::string& path)
+{
+    constexpr std::string_view pictureTypes[] = {"BMP", "GIF", "JPG", "WMF"};
+    if (std::ranges::none_of(pictureTypes, [&](auto type) { return endsWithNoCase(path, type); }))
+        return;
+    showMediaPath(path);
+    try {
+        PicImage->showFile(path);
+        Label3->setText("Showing Pic");
+    } catch (const Error& error) {
+        showFailure("An error occurred loading the file", error.what());
+    }
+}
+
+void frmPlayer::File1_DblClick(const std::string& path)
+{
+    try {
+        if (endsWithNoCase(path, "PLT")) {
+            m_needs.plotFiles.OpenPlot(path);
+            showOpenedPlot();
+        } else if (endsWithNoCase(path, "WAV")) {
+            showMediaPath(path);
+            playSound(path);
+        } else if (endsWithNoCase(path, "TXT") && !m_needs.shell.editText(path)) {
+            throw Error("No program is set up to open " + path);
+        }
+    } catch (const Error& error) {
+        showFailure(openFailure, error.what());
+    }
+}
+
+void frmPlayer::playSound(const std::string& path)
+{
+    QLibrary module(toQPath(m_needs.folder.file("OrvandelSound.so")));
+    const auto play = reinterpret_cast<decltype(&orvandelPlaySound)>(module.resolve("orvandelPlaySound"));
+    if (!play)
+        throw Error(toBytes(module.errorString()));
+    m_sound.reset(play(toQPath(path), [this, path] { showFailure(openFailure, "Cannot play " + path); }));
+}
+
+/// Shows the name by which an instruction would reach the file.
+void frmPlayer::showMediaPath(const std::string& path)
+{
+    const auto media = m_needs.folder.media();
+    m_needs.plot.replay().txtData =
+        liesIn(path, media) ? replaceAll(from(path, media.size()), "/", "\\") : path;
+}
+
+void frmPlayer::showFailure(std::string text, std::string reason)
+{
+    m_needs.prompts.show(
+        {.text = std::move(text), .detail = std::move(reason), .icon = MessageBox::Icon::Warning});
+}
+
+} // namespace orvandel

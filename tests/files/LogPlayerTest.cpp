@@ -1,0 +1,75 @@
+#include "app/Application.h"
+#include "platform/Number.h"
+#include "support/Program.h"
+
+namespace orvandel {
+namespace {
+
+using namespace testing;
+
+class LogReplay : public Program {
+protected:
+    std::vector<std::string> plotted()
+    {
+        std::vector<std::string> texts;
+        for (const Record& record : state().history) {
+            const bool isLine = record.kind() == Record::Kind::Line;
+            texts.push_back(concat(numberText(record.datTime()), '=',
+                                   isLine ? record.text() : numberText(record.value())));
+        }
+        return texts;
+    }
+};
+
+TEST_F(LogReplay, WhatWasLoggedPlaysBackWithItsTimes)
+{
+    send("!RSET\r!PLOT ON\r!SAVD ON\r!SAVM ON\r10,1");
+    wait(500ms);
+    send("%01\r12\rPump started");
+    wait(1500ms);
+    send("14");
+    EXPECT_EQ(folder.read("Data/SDat.txt"), "12/31/03 14:05:00.00,0.000, ,10,1\r\n"
+                                            "12/31/03 14:05:00.50,0.500,01,12\r\n"
+                                            "12/31/03 14:05:02.00,2.000,01,14\r\n");
+    EXPECT_EQ(folder.read("Data/SMsg.txt"), "12/31/2003 14:05:00, .5,Pump started\r\n");
+
+    wait(60s);
+    send("!HLOG");
+    EXPECT_THAT(plotted(), ElementsAre("0=10", "0=1", "0.5=12", "0.5=%01", "2=14", "2=%01"));
+    EXPECT_FALSE(app().link.mnuConnect || state().time.realTimeStamps || state().fileOptions.mnuSavDat);
+    queue("!PLOG");
+    EXPECT_THAT(plotted(), ElementsAre("0=10", "0=1", "0=12", "0=%01", "0=14", "0=%01"));
+    EXPECT_THAT(takeLog(), IsEmpty());
+}
+
+TEST_F(LogReplay, ALongLogIsPlayedWhole)
+{
+    std::string log;
+    for (int i = 0; i < 5000; ++i)
+        log += concat("12/31/03 14:05:00.00,", formatNumber(i / 100.0, "0.000"), ", ,", std::to_string(i),
+                      "\r\n");
+    folder.write("Data/SDat.txt", log);
+    send("!PNTS 6000\r!HLOG");
+    ASSERT_EQ(state().history.DatPointer(), 5000u);
+    EXPECT_NEAR(state().history[4999].datTime(), 49.99, 1e-9);
+}
+
+TEST_F(LogReplay, ALogThatCannotBePlayedLeavesThePlotAlone)
+{
+    send("!PLOT ON\r7\r!PLOG");
+    folder.write("Data/SDat.txt", "no stamp,1,2,3\r\n");
+    send("!HLOG");
+    EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("File not found"), HasSubstr("time stamp")));
+    EXPECT_THAT(plotted(), ElementsAre("0=7"));
+    EXPECT_TRUE(app().link.mnuConnect);
+}
+
+TEST_F(LogReplay, ALogThatReplaysItselfIsStopped)
+{
+    folder.write("Data/SDat.txt", "12/31/03 14:05:00.00,0, ,!PLOG\r\n");
+    send("!PLOG");
+    EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("replays itself")));
+}
+
+} // namespace
+} // namespace orvandel

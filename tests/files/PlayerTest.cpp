@@ -1,0 +1,95 @@
+#include "app/Application.h"
+#include "support/Program.h"
+#include "support/Widgets.h"
+
+#include <QListWidget>
+#include <QSlider>
+
+namespace orvandel {
+namespace {
+
+using namespace testing;
+
+class DataPlayer : public Program {
+protected:
+    void openPlayer()
+    {
+        queue("!CONN OFF");
+        app().files.mnuDatPlayer_Click();
+    }
+
+    template <class T>
+    T& control(const char* name)
+    {
+        return child<T>(child<QDialog>(app().mainWindow, "frmPlayer"), name);
+    }
+
+    int position() { return control<QSlider>("hscdatapos").value(); }
+
+    void clickFile(const char* name, bool twice)
+    {
+        auto& files = control<QListWidget>("File1");
+        const QPoint point = files.visualItemRect(files.findItems(name, Qt::MatchExactly).value(0)).center();
+        QTest::mouseClick(files.viewport(), Qt::LeftButton, {}, point);
+        if (twice)
+            QTest::mouseDClick(files.viewport(), Qt::LeftButton, {}, point);
+    }
+};
+
+TEST_F(DataPlayer, DoesNotOpenWhileConnected)
+{
+    app().files.mnuDatPlayer_Click();
+    EXPECT_THAT(prompts.takeTexts(), ElementsAre(StartsWith("Cannot play data while connected")));
+    EXPECT_EQ(app().mainWindow.findChild<QDialog*>("frmPlayer"), nullptr);
+}
+
+TEST_F(DataPlayer, PlaysStepByStepAndLoops)
+{
+    send("!PLOT ON\r10\r20\r30");
+    openPlayer();
+    auto& play = control<QPushButton>("cmdPlay");
+    control<QSlider>("hscspeed").setValue(100);
+    play.click();
+    wait(150ms);
+    EXPECT_EQ(position(), 2);
+    EXPECT_EQ(control<QLineEdit>("txtData").text(), "30");
+    EXPECT_EQ(play.text(), "Pause");
+    wait(1s);
+    EXPECT_EQ(position(), 3);
+    EXPECT_EQ(play.text(), "Play");
+
+    control<QCheckBox>("chkLoop").setChecked(true);
+    play.click();
+    wait(550ms);
+    EXPECT_EQ(position(), 1);
+    child<QDialog>(app().mainWindow, "frmPlayer").close();
+    wait(1s);
+    EXPECT_EQ(app().mainWindow.findChild<QDialog*>("frmPlayer"), nullptr);
+    EXPECT_EQ(*app().reports.status, "");
+}
+
+TEST_F(DataPlayer, TheBrowserActsOnAFileByItsType)
+{
+    send("!PLOT ON\r10\r20\r!APDT OFF\r!SAVP run\r!SNAP ../Media/shot\r!RSET");
+    const auto log = folder.write("Data/log.txt", "");
+    folder.write("Media/drawing.wmf", "not readable");
+    openPlayer();
+
+    control<QPushButton>("Command2").click();
+    clickFile("drawing.wmf", false);
+    EXPECT_THAT(prompts.takeTexts(), ElementsAre("An error occurred loading the file"));
+    clickFile("shot.jpg", false);
+    EXPECT_EQ(control<QLineEdit>("txtData").text(), "\\shot.jpg");
+    EXPECT_FALSE(child<QWidget>(app().mainWindow, "PicImage").isHidden());
+
+    control<QPushButton>("Command3").click();
+    clickFile("log.txt", true);
+    EXPECT_THAT(shell.opened, ElementsAre(log));
+    clickFile("run.plt", true);
+    EXPECT_EQ(position(), 2);
+    EXPECT_EQ(control<QLabel>("Label3").text(), "Showing Plot");
+    EXPECT_TRUE(child<QWidget>(app().mainWindow, "PicImage").isHidden());
+}
+
+} // namespace
+} // namespace orvandel

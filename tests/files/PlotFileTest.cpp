@@ -1,0 +1,222 @@
+#include "app/Application.h"
+#include "platform/Number.h"
+#include "platform/TextFile.h"
+#include "support/Program.h"
+
+namespace orvandel {
+namespace {
+
+using namespace testing;
+using namespace std::string_literals;
+
+class PlotFile : public Program {
+protected:
+    void open(std::string_view content)
+    {
+        prompts.files = {folder.write("Data/in.plt", content)};
+        app().files.plotFiles.mnuOpenPlot_Click();
+        settle();
+    }
+
+    std::string saved()
+    {
+        queue("!APDT OFF\r!SAVP out");
+        return folder.read("Data/out.plt");
+    }
+
+    std::vector<std::string> records()
+    {
+        std::vector<std::string> texts;
+        for (const Record& record : state().history)
+            texts.push_back(concat(numberText(record.datTime()), '=', record.datLine()));
+        return texts;
+    }
+};
+
+TEST_F(PlotFile, HasItsExactLayout)
+{
+    send("!RSET\r!PLOT ON\r!TITL Tank\r!TSMP OFF\r@LINE 1,2,3,4,5\rPump on");
+    wait(500ms);
+    send("12,3.50\r%01");
+    EXPECT_EQ(saved(), withLineEnds(R"("Ver 3.0"
+"'Set as default macro
+!DEFS (ME)
+!SPAN  0, 250
+!TMAX 120
+!TITL Tank
+!DISP D9 G2 A0 S0 B15 R
+"
+"@LINE 1,2,3,4,5 "
+""
+"MSG:Pump on"
+STARTDATA:
+37986.5868055556
+3
+"A0 ","12/31/2003 14:05:00.50",.5,"12"
+"A1 ","12/31/2003 14:05:00.50",.5,"^ACHN  1,3.50, 1 "
+"D  ","12/31/2003 14:05:00.50",.5,"%01"
+)" + "\"\0\0\0\",,,\"\"\n"s,
+                                    lineEnd));
+    EXPECT_THAT(*app().reports.status, EndsWith(":Plot Saved"));
+}
+
+TEST_F(PlotFile, ReopensToTheSameFileAndPicture)
+{
+    send("!PNTS 40\r!PLOT ON\r!SPAN 1,1000\r!LOGY ON\r!TMAX 30\r!TMIN 2\r!TDIV 60\r!XLBL Minutes\r!YLBL mV\r"
+         "!AMUL .5\r!GRID 4,5\r!RGAP ON\r!TGAP ON\r!AMSK 0.00\r!SQRD OFF\r!FLSH ON\r!FAMT 10\r!SAMT "
+         "30\r!PAMT 5\r"
+         "!MAXS\r!MAXT\r!RTIM ON\r!PMOD 1\r!AWTH 4\r!CMMR ON\r!DISP D1 G3 A4 S5 B7 R\r@TEXT "
+         "50a,50a,12,1,Hello\rA message");
+    for (int i = 1; i <= 8; ++i) {
+        wait(3s);
+        send(
+            concat(std::to_string(i * i * 10), ",20\r%", i % 2 ? "01" : "10", "\r^TEXT 9,9,9,1,\"a\",\"b\""));
+    }
+    app().plot.redraw();
+    const QImage picture = app().plot.viewedImage();
+    const auto file = saved();
+
+    restart();
+    clock.set(dayCount(2010, 1, 1));
+    open(file);
+    EXPECT_THAT(takeLog(), IsEmpty());
+    EXPECT_EQ(saved(), file);
+    EXPECT_TRUE(app().plot.viewedImage() == picture);
+}
+
+TEST_F(PlotFile, AnUnreadableOrNewerFileLeavesThePlotAlone)
+{
+    send("!PLOT ON\r!TITL Mine\r7");
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", "An unspecified error"},
+        {"Dear diary,\r\n", "An unspecified error"},
+        {"\"Ver 3.1\"\r\n", "higher version"},
+    };
+    for (const auto& [content, message] : cases) {
+        open(content);
+        EXPECT_THAT(prompts.takeTexts(), ElementsAre(HasSubstr(message)));
+        EXPECT_EQ(trim(*state().windowOptions.plotTitle), "Mine");
+        EXPECT_THAT(records(), ElementsAre("0=7"));
+    }
+}
+
+TEST_F(PlotFile, ATruncatedFileLoadsWhatIsWholeAndSaysSo)
+{
+    const std::string start =
+        "\"Ver 3.0\"\n!TITL Cut\nSTARTDATA:\n#2004-01-15 13:45:00#\n1E+300\n\"A0 \",,1,\"5\"\n";
+    for (const auto* rest : {"", "\"A0 \",\"1/1", "\"A0 \",,2,", "\"A0 \",,2,\"6"}) {
+        open(start + rest);
+        EXPECT_THAT(records(), ElementsAre("1=5")) << rest;
+        EXPECT_EQ(state().history.maxPoints(), 101u);
+        EXPECT_EQ(state().time.dataStartTime, dayCount(2004, 1, 15, 13, 45));
+        EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("incomplete")));
+    }
+    open("\"Ver 3.0\"\n!TITL Cut\n!TITL Hal");
+    EXPECT_EQ(trim(*state().windowOptions.plotTitle), "Cut");
+    EXPECT_TRUE(app().plot.formReady);
+    EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("incomplete")));
+}
+
+TEST_F(PlotFile, EveryOlderLayoutOpens)
+{
+    const std::string axes =
+        "500,2,0,60,\"Minutes\"\n-5,5,0,600,\"10:00:00\"\n\"1\",\"4\",\"2\",\"3\",\"3.5\"\n";
+    const std::string look = "1,2,3,4,5,6\n3,4,1\n7,8\n";
+    const std::string switches = "1,38001.5\n#TRUE#,#FALSE#\n-1,#FALSE#,#TRUE#,#TRUE#,0\n";
+    const std::string end = "1\n\"@LINE 1,2,3,4,5 \"\n\"\"\n\"Hello\", world\n";
+    const std::string data = "\"A\",\"x\",1,\"4\"\n\"A\",\"x\",2,3\n\"\",,,\"\"\n" + end;
+    const std::string full = axes + look + switches + data;
+    const struct {
+        std::string version, content;
+        std::size_t maxPoints;
+        int gridLinesX;
+        std::string Aunits;
+        std::optional<double> dataMax;
+        bool mnuTGAP;
+    } cases[] = {
+        {"0.96", axes + "1,\"4\"\n2,\"3\"\n,\n" + end, 501, 10},
+        {"1.00", axes + data, 501, 10},
+        {"1.10", axes + look + data, 501, 8},
+        {"1.20", full, 500, 8},
+        {"1.30", "3\n" + full, 500, 8},
+        {"1.50", "\"V\"\n3\n" + full, 500, 8, "V"},
+        {"2.10", "3,4\n\"V\"\n3\n" + full, 500, 8, "V", 4},
+        {"2.20", "3,4\n\"V\"\n3\n-1\n" + full, 500, 8, "V", 4, true},
+    };
+    const Ranges& ranges = state().ranges;
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.version);
+        open(concat("\"Ver ", expected.version, "\"\n", expected.content));
+        EXPECT_THAT(records(), ElementsAre("1=4", "2=3"));
+        EXPECT_EQ(state().history.maxPoints(), expected.maxPoints);
+        EXPECT_THAT((std::array<double, 3>{ranges.AMIN, ranges.TMAX, ranges.timeDivisor}),
+                    ElementsAre(-5, 600, 60));
+        EXPECT_EQ(*ranges.gridLinesX, expected.gridLinesX);
+        EXPECT_EQ(*ranges.Aunits, expected.Aunits);
+        EXPECT_EQ(*ranges.mnuTGAP, expected.mnuTGAP);
+        EXPECT_EQ(state().statistics.dataMax, expected.dataMax);
+        EXPECT_THAT(state().constantDrawings.drawLines(), ElementsAre("@LINE 1,2,3,4,5 "));
+        EXPECT_THAT(state().lstMsgs.lines(), ElementsAre("\"Hello\", world"));
+    }
+    EXPECT_TRUE(ranges.mnuRealTime && !state().displayOptions.mnuDigital && !state().displayOptions.mnuGrid);
+
+    open("\"Ver 0.9\"\n0," + axes + "1,2,3,4\n-1,0,0,0\nOld\n");
+    EXPECT_THAT(records(), IsEmpty());
+    EXPECT_EQ(*ranges.xLabel, "Minutes");
+    EXPECT_THAT(state().lstMsgs.lines(), ElementsAre("Old"));
+    EXPECT_THAT(takeLog(), IsEmpty());
+}
+
+TEST_F(PlotFile, InstructionsComposeItsName)
+{
+    const Exchange cases[] = {
+        {"!SAVP run1", "run112-31-03_at_14-05-00.plt"},
+        {"!APDT OFF\r!SAVP", "Untitled_.plt"},
+        {"!TITL At 12:30\r!SAVP", "At 12:30_.plt"},
+    };
+    for (const auto& [lines, name] : cases) {
+        send(lines);
+        EXPECT_TRUE(folder.has(concat("Data/", name))) << name;
+    }
+}
+
+TEST_F(PlotFile, NamesOutsideAreAskedAboutOnce)
+{
+    const auto outside = elsewhere / "run";
+    send(concat("!APDT OFF\r!SAVP ", outside, "\r!NAMA ", outside, "\r!TITL ../..", outside, "\r!SAVP"));
+    EXPECT_THAT(prompts.takeTexts(), SizeIs(3));
+    EXPECT_FALSE(elsewhere.has("run.plt"));
+    EXPECT_EQ(*state().fileOptions.txtAuotSaveTitle, "ASave");
+
+    prompts.answers = {Answer::Yes};
+    send(concat("!SAVP ", outside, "\r!APDT ON\r!SAVP ", outside));
+    EXPECT_THAT(prompts.takeTexts(), SizeIs(1));
+    EXPECT_TRUE(elsewhere.has("run.plt") && elsewhere.has("run12-31-03_at_14-05-00.plt"));
+}
+
+TEST_F(PlotFile, AFailedSaveSaysSo)
+{
+    send("!SAVP missing/run");
+    EXPECT_THAT(*app().reports.status, HasSubstr("Plot not saved"));
+}
+
+TEST_F(PlotFile, AMacroSectionSetsThePortAfterTheNewPlotAndKeepsNoPassword)
+{
+    app().link.settings.optTCP = true;
+    app().link.settings.txtPassword = std::string("secret");
+    state().displayOptions.colorGrid = 0x123456;
+    queue("!INTT 1.5\r!SAVD ON\r!QSIZ 3000");
+    BuildOptions options{.chkComments = true, .chkPort = true, .chkNEWP = true, .chkPaging = true};
+    app().files.settingsSection.BuildData(options);
+    options.chkComments = false;
+    const auto text = app().files.settingsSection.BuildData(options);
+    EXPECT_THAT(splitLines(text),
+                ElementsAre("'Set as default macro", "!DEFS (ME)", "!RSET", "!NPSU OFF", "!NEWP",
+                            MatchesRegex("!PORT TCP,.*,[0-9]+,"), "!ECHO OFF", "@VPG1", "!DEFS (ME)",
+                            "!USED ON", "!INTT  1.5", "!SAVD ON", "!SPAN  0, 250", "!TMAX 120", "!TITL ",
+                            "!DISP D9 G A0 S0 B15 R"));
+    EXPECT_EQ(options.txtDef, "\r\n~CPY0\r\n");
+}
+
+} // namespace
+} // namespace orvandel
