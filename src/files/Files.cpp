@@ -2,6 +2,7 @@
 
 #include "files/player/frmPlayer.h"
 #include "macro/MacroEngine.h"
+#include "objects/PlotObjects.h"
 #include "platform/Prompts.h"
 #include "plot/Plot.h"
 #include "settings/Link.h"
@@ -14,11 +15,12 @@ Files::Files(const Needs& n)
     , logPlayer({n.prompts, n.guard, n.reports, n.rawdatain, n.time, n.link, logs})
     , settingsSection({n.ranges, n.plotOptions, n.displayOptions, n.inputOptions, n.macroOptions,
                        n.fileOptions, n.windowOptions, n.history, n.dataBoxes, n.rawdatain, n.link.settings})
+    , objectSection({n.host, n.reports, n.windowOptions, n.objects})
     , loader({n.host, n.prompts, n.reports, n.plot, n.ranges, n.plotOptions, n.displayOptions, n.time,
               n.history, n.constantDrawings, n.statistics, n.lstMsgs, n.rawdatain})
     , plotFiles({n.clock, n.prompts, n.shell, n.folder, n.guard, n.reports, n.fileOptions, n.macroOptions,
                  n.windowOptions, n.time, n.history, n.constantDrawings, n.lstMsgs, n.macros.routines,
-                 settingsSection, loader})
+                 settingsSection, objectSection, loader})
     , snapshots(
           {n.host, n.clock, n.folder, n.guard, n.reports, n.fileOptions, n.windowOptions, n.latest, n.plot})
     , printing({n.host, n.clock, n.prompts, n.reports, n.fileOptions, n.windowOptions, n.plot, snapshots})
@@ -26,13 +28,14 @@ Files::Files(const Needs& n)
     , m_actionsAtMax({n.reports, n.fileOptions, n.plotOptions, n.ranges, n.history, n.plot, snapshots,
                       plotFiles, printing})
     , m_templates({n.folder, n.guard, n.macros.substitution, n.latest})
+    , m_savedSettings({n.store, n.rawdatain, n.latest, n.ranges, n.plot.spans(), n.objects.objTable})
 {
 }
 
 void Files::addKeywords(InstructionTable& instructions, ValueTable& values)
 {
     const auto addAll = [&](auto&... parts) { (parts.addInstructions(instructions), ...); };
-    addAll(logs, logPlayer, plotFiles, snapshots, printing, m_actionsAtMax, m_templates);
+    addAll(logs, logPlayer, plotFiles, snapshots, printing, m_actionsAtMax, m_templates, m_savedSettings);
     logs.addValues(values);
 }
 

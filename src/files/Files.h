@@ -3,9 +3,11 @@
 #include "files/ActionsAtMax.h"
 #include "files/LogPlayer.h"
 #include "files/Logs.h"
+#include "files/ObjectSection.h"
 #include "files/PlotFiles.h"
 #include "files/PlotLoader.h"
 #include "files/Printing.h"
+#include "files/SavedSettings.h"
 #include "files/SettingsSection.h"
 #include "files/Snapshots.h"
 #include "files/Templates.h"
@@ -15,7 +17,6 @@ class QDialog;
 namespace orvandel {
 
 class MacroEngine;
-class SettingsStore;
 struct MacroFiles;
 
 /// Owns all that keeps the user's measurements: logs, plot files, snapshots, printing and the player.
@@ -49,6 +50,7 @@ public:
         Latest& latest;
         MacroEngine& macros;
         Plot& plot;
+        const PlotObjects& objects;
         Link& link;
     };
 
@@ -64,6 +66,7 @@ public:
     Logs logs;
     LogPlayer logPlayer;
     SettingsSection settingsSection;
+    ObjectSection objectSection;
     PlotLoader loader;
     PlotFiles plotFiles;
     Snapshots snapshots;
@@ -73,6 +76,7 @@ private:
     Needs m_needs;
     ActionsAtMax m_actionsAtMax;
     Templates m_templates;
+    SavedSettings m_savedSettings;
     QPointer<QDialog> m_player;
 };
 

@@ -4,6 +4,7 @@
 #include "core/PlotTime.h"
 #include "core/Reports.h"
 #include "files/FileNames.h"
+#include "files/ObjectSection.h"
 #include "files/PlotFileFormat.h"
 #include "files/PlotLoader.h"
 #include "files/SettingsSection.h"
@@ -54,6 +55,8 @@ void PlotFiles::SavePlot(const std::string& path)
 
     auto options = editorOptions();
     std::vector sections{m_needs.settingsSection.BuildData(options, SectionForm::PlotFile)};
+    if (m_needs.options.mnuForm)
+        sections.push_back(m_needs.objectSection.BuildObj(options, SectionForm::PlotFile));
     QDir().mkdir(toQPath(m_needs.folder.data()));
     try {
         writePlotFile(path, {sections, m_needs.constantDrawings, m_needs.lstMsgs, m_needs.time.dataStartTime,

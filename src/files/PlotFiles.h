@@ -11,6 +11,7 @@ class ConstantDrawings;
 class FileGuard;
 class History;
 class LineList;
+class ObjectSection;
 class PlotLoader;
 class PlotTime;
 class ProgramFolder;
@@ -39,6 +40,7 @@ public:
         const LineList& lstMsgs;
         Routines& routines;
         const SettingsSection& settingsSection;
+        const ObjectSection& objectSection;
         PlotLoader& loader;
     };
 
