@@ -14,6 +14,13 @@ bool isUsable(double start, double end)
     return start > -1e300 && end < 1e300 && end - start > 1e-300;
 }
 
+/// Drops the digits that are finer than a thousandth of `span`: the mouse cannot have meant them.
+double tidied(double end, double span)
+{
+    const double steps = std::pow(10, 3 - std::floor(std::log10(span)));
+    return std::round(end * steps) / steps;
+}
+
 } // namespace
 
 Axes::Axes(double TMIN, double TMAX, double AMIN, double AMAX, bool logarithmic)
@@ -45,7 +52,11 @@ std::optional<Axes> Axes::zoomedTo(QPointF corner, QPointF opposite) const
 {
     const auto [left, right] = std::minmax({corner.x(), opposite.x()});
     const auto [top, bottom] = std::minmax({corner.y(), opposite.y()});
-    const Axes zoomed(left, right, valueAt(mirrored(bottom)), valueAt(mirrored(top)), m_logarithmic);
+    const double min = valueAt(mirrored(bottom));
+    const double max = valueAt(mirrored(top));
+    const double span = m_logarithmic ? std::min(min, max - min) : max - min;
+    const Axes zoomed(tidied(left, right - left), tidied(right, right - left), tidied(min, span),
+                      tidied(max, span), m_logarithmic);
     return zoomed.isValid() ? std::optional(zoomed) : std::nullopt;
 }
 
