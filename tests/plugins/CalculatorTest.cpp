@@ -241,7 +241,7 @@ TEST_F(Zembrit, TheFormulaEditorSetsTheProperty)
     EXPECT_EQ(entries("cboThen"), "AINVAL#,FUNC#,PASSED#,Temp,Increment,Decrement");
     pick("cboIfChoice", "Run Code");
     pick("cboThen", "!RSET");
-    press("cmdSet");
+    QTest::keyClick(&box("cboThen"), Qt::Key_F, Qt::AltModifier);
     EXPECT_EQ(get("FUNC4"), "IF | AINVAL0 | = | 0 | Run Code | !RSET | fName4 | 0| (CR)'!RAW!");
     EXPECT_EQ(view("txtfuncList"), "f3: Temp= NONE(AINVAL0x2)+0+0  Reset =0\n"
                                    "f4: fName4= IF(AINVAL0=0) Then Run Code !RSET  Reset =0\n");

@@ -102,8 +102,10 @@ CalcFace::CalcFace(Zembrit_obj& control)
     setPalette(QPalette(QColor(0xEF, 0xEF, 0xEF)));
     auto* style = new CompactStyle;
     style->setParent(this);
-    for (QWidget* element : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* element : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         element->setStyle(style);
+        element->installEventFilter(this);
+    }
 
     followControl();
     refreshDisplay();
@@ -235,15 +237,20 @@ void CalcFace::resizeEvent(QResizeEvent* event)
     ScaledFace::resizeEvent(event);
 }
 
-void CalcFace::keyPressEvent(QKeyEvent* event)
+// The keys for the two "Set" buttons are taken before the element with the focus can use them up.
+bool CalcFace::eventFilter(QObject*, QEvent* event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && m_formulaEditor.holds(focusWidget()))
-        m_formulaEditor.setButton().click();
-    else if (enter && m_plotEditor->holds(focusWidget()))
-        m_plotEditor->setButton().click();
-    else
-        ScaledFace::keyPressEvent(event);
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
+    for (const FaceEditor* editor : std::array<FaceEditor*, 2>{&m_formulaEditor, &*m_plotEditor}) {
+        if (editor->isSetBy(static_cast<QKeyEvent&>(*event))) {
+            if (event->type() == QEvent::KeyPress)
+                editor->setButton().click();
+            event->accept();
+            return true;
+        }
+    }
+    return false;
 }
 
 void CalcFace::paintEvent(QPaintEvent*)

@@ -31,7 +31,7 @@ private:
 
     double pointSizeFor(const QWidget& element) const override;
     void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
     Zembrit_obj& m_control;

@@ -4,6 +4,7 @@
 #include "platform/Widgets.h"
 #include "plugins/calcplot/Zembrit_obj.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -18,6 +19,13 @@ FaceEditor::FaceEditor(ScaledFace& face, Zembrit_obj& control)
 bool FaceEditor::holds(const QWidget* element) const
 {
     return std::ranges::count(m_elements, element) > 0;
+}
+
+bool FaceEditor::isSetBy(const QKeyEvent& key) const
+{
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+        return holds(m_face.focusWidget());
+    return QKeySequence(key.keyCombination()) == QKeySequence::mnemonic(m_setButton->text());
 }
 
 void FaceEditor::offerOperands(const std::vector<std::string>& operands)
@@ -58,6 +66,8 @@ void FaceEditor::addSetButton(const QString& name, const QString& caption, const
                               std::function<void()> set)
 {
     m_setButton = add(named<QPushButton>(name, caption), design);
+    // The window's menus have the same access keys, so the face takes them only while it has the focus.
+    m_setButton->setShortcut({});
     QObject::connect(m_setButton, &QPushButton::clicked, m_setButton, std::move(set));
 }
 

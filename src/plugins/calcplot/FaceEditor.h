@@ -19,6 +19,8 @@ public:
 
     QPushButton& setButton() const { return *m_setButton; }
     bool holds(const QWidget* element) const;
+    /// The button's access key, or Enter in one of this editor's boxes.
+    bool isSetBy(const QKeyEvent& key) const;
     /// Fills the lists of the boxes that take an operand.
     void offerOperands(const std::vector<std::string>& operands);
 

@@ -3,7 +3,7 @@
 #include "platform/Text.h"
 
 #include <QAbstractItemView>
-#include <QKeyEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QStyle>
 
@@ -13,10 +13,9 @@ PickList::PickList(Entry entry)
 {
     setEditable(entry == Entry::Typed);
     setInsertPolicy(NoInsert);
-    setCompleter(nullptr);
+    if (isEditable())
+        setCompleter(nullptr);
     setMaxVisibleItems(20);
-    // Enter must not act as if the entry that matches the typed text had been picked.
-    setDuplicatesEnabled(true);
 }
 
 std::string PickList::text() const
@@ -68,15 +67,6 @@ void PickList::focusInEvent(QFocusEvent* event)
     if (freshEntries && event->reason() != Qt::PopupFocusReason)
         offer(freshEntries());
     QComboBox::focusInEvent(event);
-}
-
-// Enter belongs to the face, which presses the default button with it.
-void PickList::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        event->ignore();
-    else
-        QComboBox::keyPressEvent(event);
 }
 
 } // namespace orvandel

@@ -30,7 +30,6 @@ public:
 private:
     void showPopup() override;
     void focusInEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace orvandel
