@@ -112,8 +112,8 @@ Application::Application(const Environment& environment)
           .dataBoxes = state.dataBoxes,
           .latest = state.latest,
           .macros = macros,
-.plot = plot,
-.objects = objects,
+          .plot = plot,
+          .objects = objects,
           .link = link,
       })
     , dataLines({
@@ -189,24 +189,35 @@ Application::Application(const Environment& environment)
     , optionsWindow(&mainWindow, {store, configuration, plot.spans(), link, state.rawdatain,
                                   state.fileOptions, state.plotOptions})
 {
-    guard.addInstructions(state.instructions);
-    link.addInstructions(state.instructions);
-    link.addValues(state.values);
-    upload.addInstructions(state.instructions);
-    plot.addInstructions(state.instructions);
-    plot.addValues(state.values);
-    objects.addKeywords(state.instructions, state.drawingKeywords, state.values);
-    interpreter.addInstructions(state.instructions);
-    conditionals.addInstructions(state.instructions);
-    addQueueInstructions(state.instructions, state.rawdatain, link);
-    addTimeInstructions(state.instructions, state.time, environment.clock, plot, link);
-    state.instructions.add("NEWP", [this](Argument) { newplot(*this); });
-    addBellInstruction(state.instructions, environment.prompts);
-    addDataFormatInstructions(state.instructions, state.inputOptions);
-    plot.replay().pauseRequested.connect([this](Milliseconds wait) { pump.pause(wait); });
-    mainWindow.addInstructions(state.instructions);
+    addKeywords();
+    connectPump();
     connectMainWindow(*this);
-    files.addKeywords(state.instructions, state.values);
+}
+
+void Application::addKeywords()
+{
+    InstructionTable& instructions = state.instructions;
+    guard.addInstructions(instructions);
+    link.addInstructions(instructions);
+    link.addValues(state.values);
+    upload.addInstructions(instructions);
+    plot.addInstructions(instructions);
+    plot.addValues(state.values);
+    objects.addKeywords(instructions, state.drawingKeywords, state.values);
+    files.addKeywords(instructions, state.values);
+    interpreter.addInstructions(instructions);
+    conditionals.addInstructions(instructions);
+    addQueueInstructions(instructions, state.rawdatain, link);
+    addDataFormatInstructions(instructions, state.inputOptions);
+    addTimeInstructions(instructions, state.time, environment.clock, plot, link);
+    addBellInstruction(instructions, environment.prompts);
+    mainWindow.addInstructions(instructions);
+    instructions.add("NEWP", [this](Argument) { newplot(*this); });
+}
+
+void Application::connectPump()
+{
+    plot.replay().pauseRequested.connect([this](Milliseconds wait) { pump.pause(wait); });
     pump.idle.connect([this] { files.pumpIdle(); });
 }
 

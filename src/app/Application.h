@@ -64,6 +64,10 @@ public:
 
     frmMain mainWindow;
     frmOptions optionsWindow;
+
+private:
+    void addKeywords();
+    void connectPump();
 };
 
 } // namespace orvandel

@@ -30,8 +30,7 @@ void openNamedFile(Application& app, std::string_view name)
     const auto inWorkingFolder = resolvePath(name, fromQPath(QDir::currentPath()));
     if (containsNoCase(name, ".vqm") || containsNoCase(name, ".txt")) {
         app.state.rawdatain.clear();
-        app.reports.attempt(
-            [&] { app.macros.routines.runFile(isRegularFile(inWorkingFolder) ? inWorkingFolder : name); });
+        app.macros.routines.runFile(isRegularFile(inWorkingFolder) ? inWorkingFolder : name);
     } else if (containsNoCase(name, ".plt")) {
         app.files.plotFiles.OpenPlot(isRegularFile(inWorkingFolder) ? inWorkingFolder
                                                                     : app.folder.data(name));
@@ -52,7 +51,7 @@ void Form_Load(Application& app, const std::function<void(std::string_view)>& sh
     showStatus("Populating");
     stage("Setting paths", [&] { app.state.macroFiles.currentFile = app.folder.macro("Untitled.vqm"); });
     stage("Resetting plot", [&] { app.plot.ResetPlot(); });
-    app.reports.trap(loadPlace, [&] { app.mainWindow.load_Size(); });
+    stage("Sizing Plot", [&] { app.mainWindow.load_Size(); });
     stage("Starting new plot", [&] { newplot(app); });
     app.pump.start();
 }

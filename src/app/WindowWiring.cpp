@@ -5,12 +5,19 @@
 #include "app/Shutdown.h"
 #include "ui/SmallWindows.h"
 
+#include <QApplication>
+#include <QSessionManager>
+
 namespace orvandel {
 
 void connectMainWindow(Application& app)
 {
     frmMain& window = app.mainWindow;
     window.Form_QueryUnload = [&] { return Form_QueryUnload(app); };
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window, [&](QSessionManager& logOff) {
+        if (logOff.allowsInteraction() && !Form_QueryUnload(app))
+            logOff.cancel();
+    });
     window.unloading.connect([&] { Form_Unload(app); });
     window.mnuNew_Click.connect([&] { mnuNew_Click(app); });
     window.mnu_assoc_Click.connect([&] { app.fileTypes.mnu_assoc_Click(); });

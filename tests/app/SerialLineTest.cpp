@@ -18,7 +18,7 @@ TEST(RealProgram, AnswersTextAndBinaryOverASerialLine)
     PseudoTerminal device;
     RunningProgram program;
     // Connecting empties the queue, so it is the timer that says when the port is open.
-    program.home.write("a [1],(CR).vqm", concat("INIT:\r!INTT 1\r!USET ON\r!ECHO OFF\r!PORT ",
+    program.home.write("a [1],(CR).vqm", concat("INIT:\r!INTT 0.2\r!USET ON\r!ECHO OFF\r!PORT ",
                                                 device.path(), ",9600\r!PLOT ON\r!CONN ON\rENDMAC\r",
                                                 "TIMER:\r!USET OFF\r!SEND ready\rENDMAC\r"));
     program.start({"a [1],(CR).vqm"});
