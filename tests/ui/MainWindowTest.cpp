@@ -1,0 +1,257 @@
+#include "support/WindowedProgram.h"
+
+#include <QComboBox>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QScreen>
+#include <QToolBar>
+
+namespace orvandel {
+
+namespace {
+
+using testing::ElementsAre;
+
+class MainWindow : public WindowedProgram {
+protected:
+    std::string panelText(const QString& key)
+    {
+        return toBytes(child<QLabel>(find("sbStatusBar"), key).text());
+    }
+
+    std::string visibleMenus()
+    {
+        QString captions;
+        for (const QAction* menu : app().mainWindow.menuBar()->actions())
+            captions += menu->isVisible() ? menu->text() : "";
+        return toBytes(captions);
+    }
+};
+
+TEST_F(MainWindow, ButtonItemAndInstructionShareEachOption)
+{
+    const struct {
+        const char* button;
+        const char* item;
+        const char* switchOff;
+    } options[] = {
+        {"Plot", "mnuPlotData", "!PLOT OFF"},      {"Stop", "mnuResetStop", "!MAXR"},
+        {"Shift", "mnuShiftLeftMax", "!SHFT OFF"}, {"TimeStamp", "mnuTimeStamp", "!TSMP OFF"},
+        {"Connect", "mnuConnect", "!CONN OFF"},
+    };
+    for (const auto& [button, item, switchOff] : options) {
+        SCOPED_TRACE(button);
+        queue(switchOff);
+        EXPECT_FALSE(isChecked(button) || isChecked(item));
+        click(button);
+        EXPECT_TRUE(isChecked(button) && isChecked(item));
+        click(item);
+        EXPECT_FALSE(isChecked(button) || isChecked(item));
+    }
+}
+
+TEST_F(MainWindow, ConnectStaysReleasedWhenThePortRefuses)
+{
+    click("Connect");
+    port.refusal = "Permission denied";
+    click("Connect");
+    EXPECT_FALSE(isChecked("Connect"));
+    EXPECT_FALSE(isChecked("mnuConnect"));
+}
+
+TEST_F(MainWindow, ExactlyOneItemOfAPairIsChecked)
+{
+    const std::pair<const char*, const char*> pairs[] = {
+        {"mnuMaxTimeReset", "mnuResetPntsMax"},
+        {"mnuAutoTime", "mnuAutoPoints"},
+        {"mnuArea2", "mnuArea1"},
+        {"mnuView1", "mnuView0"},
+        {"mnuDraw1", "mnuDraw0"},
+    };
+    for (const auto& [first, second] : pairs) {
+        for (const char* clicked : {first, first, second, second}) {
+            click(clicked);
+            EXPECT_EQ(isChecked(first), clicked == first) << clicked;
+            EXPECT_EQ(isChecked(second), clicked == second) << clicked;
+        }
+    }
+}
+
+TEST_F(MainWindow, StatusPanelsSpellTheOptions)
+{
+    EXPECT_EQ(panelText("Display"), "GDARS V0 D0");
+    EXPECT_EQ(panelText("logging"), "-P");
+
+    queue("!FLSH OFF");
+    for (const char* item :
+         {"mnuMacTimed", "mnuMacClick", "mnuSavDat", "mnuSaveMsgs", "mnuAutoTime", "mnuMaxTimeReset",
+          "mnuCircBuffer", "mnuArea2", "mnuDigital", "mnuValues", "mnuView1"})
+        click(item);
+    EXPECT_EQ(panelText("Macro"), "STC");
+    EXPECT_EQ(panelText("logging"), "DM-T");
+    EXPECT_EQ(panelText("Plot"), "T F2");
+    EXPECT_EQ(panelText("Display"), "GAR V1 D0");
+
+    send("!NONE");
+    EXPECT_THAT(panelText("Status"), testing::EndsWith("NONE -- Invalid Command Code"));
+}
+
+TEST_F(MainWindow, PromptsStoreTheAnswerAndCancelChangesNothing)
+{
+    const struct {
+        const char* item;
+        const char* answer;
+        const char* caption;
+    } cases[] = {
+        {"mnuSize", "60 percent", "Plot Size (60%)"},          {"mnuSetBytes", "4", "Number of Bytes (4)"},
+        {"mnuParseChar", "&", "Special Parse Delimiter (&&)"}, {"mnuFlushAmount", "10", "Flush Amount (10%)"},
+        {"mnuShiftAamount", "30", "Shift Amount (30%)..."},    {"mnuShiftvar", "5", "Shift plot amount (5%)"},
+        {"mnuValueMask", "0.00", "Value Mask (0.00)..."},
+    };
+    for (const auto& [item, answer, caption] : cases) {
+        prompts.typed = {answer};
+        click(item);
+        EXPECT_EQ(textOf(item), caption);
+        click(item);
+        EXPECT_EQ(textOf(item), caption);
+    }
+
+    prompts.typed = {"0"};
+    click("mnuSetBytes");
+    EXPECT_EQ(*state().inputOptions.lenBinary, 4);
+}
+
+TEST_F(MainWindow, BarsFollowTheirInstructionsAndShortcutsOutliveTheMenus)
+{
+    activate(app().mainWindow);
+    const auto allMenus = visibleMenus();
+    send("!TBAR\r!SBAR OFF\r!MENU OFF\r!MENU OFF");
+    EXPECT_FALSE(find("tbToolBar").isVisible());
+    EXPECT_FALSE(find("frmT").isVisible());
+    EXPECT_EQ(visibleMenus(), "&Defined");
+
+    QTest::keyClick(&app().mainWindow, Qt::Key_F2);
+    EXPECT_TRUE(find("tbToolBar").isVisible());
+    QTest::keyClick(&app().mainWindow, Qt::Key_F2, Qt::ControlModifier);
+    EXPECT_EQ(visibleMenus(), allMenus);
+}
+
+TEST_F(MainWindow, TextBoxesKeepTheirEditingKeys)
+{
+    activate(app().mainWindow);
+    auto& box = find<QLineEdit>("txtGetD");
+    box.setFocus();
+    for (const Qt::Key key : {Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_Z})
+        QTest::keyClick(&box, key, Qt::ControlModifier);
+    EXPECT_FALSE(isChecked("mnuNewPStartup"));
+    EXPECT_THAT(prompts.takeTexts(), testing::IsEmpty());
+
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(isChecked("mnuNewPStartup"));
+}
+
+TEST_F(MainWindow, SpanListsSetAndShowTheRanges)
+{
+    auto& list = find<QComboBox>("cboASpans");
+    list.setEditText("-5,15");
+    QTest::keyClick(&list, Qt::Key_Return);
+    EXPECT_EQ(replyTo("!SEND (AMIN) (AMAX)"), "-5 15");
+
+    send("!SPAN 1,2\r!TMAX 30");
+    EXPECT_EQ(find<QComboBox>("cboASpans").currentText(), "1,2");
+    EXPECT_EQ(find<QComboBox>("cboTSpans").currentText(), "0,30");
+
+    click("Adouble");
+    EXPECT_EQ(find<QComboBox>("cboASpans").currentText(), "1,3");
+}
+
+TEST_F(MainWindow, ShowsTitleUserStatusAndFill)
+{
+    send("!TITL Oven\r!USRS <b>hot</b>\r!PNTS 4\r!PLOT ON\r1");
+    EXPECT_EQ(app().mainWindow.windowTitle(), "Oven - Orvandel");
+    EXPECT_EQ(textOf("txtUserStatus"), " <b>hot</b>");
+    EXPECT_EQ(find<QProgressBar>("PbarPoints").value(), 25);
+}
+
+TEST_F(MainWindow, TakesItsShareOfTheScreen)
+{
+    QWidget& window = app().mainWindow;
+    const QSize screen = window.screen()->size();
+    send("!APER 90,50%");
+    EXPECT_EQ(window.size(), QSize(screen.width() * 9 / 10, screen.height() / 2));
+    send("!APER -1E300");
+    EXPECT_EQ(window.size(), window.minimumSizeHint());
+    send("!APER 250");
+    EXPECT_TRUE(window.isMaximized());
+}
+
+TEST_F(MainWindow, ClosesOnlyWhenDisconnectedAndComesBackAsItWas)
+{
+    send("!APER 90,60");
+    const QSize size = app().mainWindow.size();
+    app().mainWindow.show();
+    click("Logs");
+    find("frmLog").resize(700, 400);
+    click("mnuUseStartup");
+
+    click("mnuFileExit");
+    EXPECT_THAT(prompts.takeTexts(), ElementsAre("Please disconnect before closing"));
+    EXPECT_TRUE(app().mainWindow.isVisible());
+
+    click("mnuConnect");
+    click("mnuFileExit");
+    EXPECT_FALSE(app().mainWindow.isVisible());
+    EXPECT_FALSE(find("frmLog").isVisible());
+
+    restart();
+    EXPECT_FALSE(app().mainWindow.isMaximized());
+    EXPECT_EQ(app().mainWindow.size(), size);
+    EXPECT_FALSE(isChecked("mnuUseStartup"));
+    click("Logs");
+    EXPECT_EQ(find("frmLog").size(), QSize(700, 400));
+}
+
+TEST_F(MainWindow, WindowButtonsShowHideAndRestore)
+{
+    const std::pair<const char*, const char*> windows[] = {
+        {"Options", "frmOptions"}, {"Values", "frmValues"}, {"Messages", "frmMsgs"}, {"Logs", "frmLog"}};
+    for (const auto& [button, name] : windows) {
+        SCOPED_TRACE(name);
+        QWidget& window = find(name);
+        click(button);
+        EXPECT_TRUE(window.isVisible());
+        window.showMinimized();
+        click(button);
+        EXPECT_TRUE(window.isVisible() && !window.isMinimized());
+        click(button);
+        EXPECT_FALSE(window.isVisible());
+    }
+}
+
+TEST_F(MainWindow, HelpOpensThePagesInTheProgramFolder)
+{
+    for (const char* item : {"mnuHelpContents", "mnuOnLineSamples", "mnuNotes"})
+        click(item);
+    click("mnuHelpAbout");
+    QTest::mouseClick(&find("lbhyperlink"), Qt::LeftButton);
+    EXPECT_THAT(shell.opened, ElementsAre(folder / "guide.htm", folder / "samples.htm",
+                                          folder / "qvx_dist_notes.htm", folder / "guide.htm"));
+    EXPECT_THAT(textOf("lblVersion"), testing::StartsWith("Version 3 Release:"));
+}
+
+TEST_F(MainWindow, EveryToolbarButtonHasItsIcon)
+{
+    int buttons = 0;
+    for (const QAction* button : find<QToolBar>("tbToolBar").actions()) {
+        if (button->isSeparator())
+            continue;
+        ++buttons;
+        EXPECT_EQ(button->icon().pixmap(48).size(), QSize(48, 48)) << toBytes(button->objectName());
+    }
+    EXPECT_EQ(buttons, 20);
+}
+
+} // namespace
+
+} // namespace orvandel
