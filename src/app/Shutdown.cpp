@@ -2,8 +2,6 @@
 
 #include "app/Application.h"
 
-#include <QCoreApplication>
-
 namespace orvandel {
 
 namespace {
@@ -30,7 +28,6 @@ void Form_Unload(Application& app)
     step([&] { app.link.settings.savePort(); });
     step([&] { app.mainWindow.savePlacements(); });
     step([&] { app.store.flush(); });
-    QCoreApplication::exit();
 }
 
 } // namespace orvandel

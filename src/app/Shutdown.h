@@ -9,7 +9,7 @@ class Application;
 /// Whether the main window may close. It may not while connected, and the user is told so.
 bool Form_QueryUnload(Application& app);
 
-/// Stops all work, stores what outlives the run, and ends the event loop.
+/// Stops all work, and stores what outlives the run.
 void Form_Unload(Application& app);
 
 } // namespace orvandel

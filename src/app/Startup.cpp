@@ -87,6 +87,7 @@ int Main(Application& app, std::string_view commandLine)
     });
     // Long enough for the window manager to give the window its size, which the first macro may read or set.
     Timer5.startOnce(250ms);
+    app.mainWindow.unloading.connect([] { QApplication::exit(); });
     return QApplication::exec();
 }
 

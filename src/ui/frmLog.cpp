@@ -55,11 +55,13 @@ void listVariables(const Variables& variables, LineList& list)
 } // namespace
 
 frmLog::frmLog(QWidget* parent, const Needs& needs)
-    : ToolWindow(parent, "frmLog", "Logs (Debug/Immediate)", {needs.store.section(), "Log", {840, 1545, 7965, 3075}})
+    : ToolWindow(parent, "frmLog", "Logs (Debug/Immediate)",
+                 {needs.store.section(), "Log", {840, 1545, 7965, 3075}})
     , m_needs(needs)
     , m_lstLog(named<LineListView>("lstLog", needs.reports.lstLog))
     , m_txtImmediate(named<ImmediateLine>("txtImmediate"))
 {
+    m_lstLog->setMinimumHeight(fontMetrics().lineSpacing() * 8);
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_lstLog, 1);
     column->addWidget(makeControls());

@@ -60,6 +60,14 @@ std::string timeText(const Moment& moment, const Ranges& ranges)
                               : formatNumber(divide(moment.plotSeconds, ranges.timeDivisor), "0.00");
 }
 
+/// Named values give a coordinate with all its digits. Seven are more than a pixel is worth, and fit the box.
+Readout* coordinateBox(const QString& name, const Setting<std::string>& text)
+{
+    return named<Readout>(name, text.changed, [&text] {
+        return text->size() > 9 && isNumeric(*text) ? singleText(toNumber(*text)) : *text;
+    });
+}
+
 /// "n,text" is for box n; a text without a comma is for box 0.
 void assignBox(std::array<Setting<std::string>, 10>& boxes, Argument argument)
 {
@@ -175,7 +183,7 @@ QWidget* frmValues::makePointerPage() const
 {
     auto* page = new ReadoutPage("X", "Y");
     const auto addFrame = [page](const char* caption, const QString& name, const auto& x, const auto& y) {
-        page->addRow(caption, {named<Readout>(name.arg('X'), x), named<Readout>(name.arg('Y'), y)});
+        page->addRow(caption, {coordinateBox(name.arg('X'), x), coordinateBox(name.arg('Y'), y)});
     };
     const PointerReadout& pointer = m_needs.plot.pointer();
     addFrame("Relative", "txt%1R", pointer.txtXR, pointer.txtYR);

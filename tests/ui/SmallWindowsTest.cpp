@@ -85,7 +85,7 @@ TEST_F(SmallWindow, TerminalModeTalksToTheDeviceDirectly)
 
 TEST_F(SmallWindow, DumpListsVariablesAndObjects)
 {
-    send("!MVAR speed=3\r!MVAR gain\r!MATH 1,+,1,7\r!POBJ oText.Level=10,90,20,5,low");
+    send("!MVAR speed=3\r!MVAR gain\r!MATH %m7=1,+,1\r!POBJ oText.Level=10,90,20,5,low");
     takeLog();
     send("!DBUG  as is\r!DUMP");
     EXPECT_THAT(takeLog(), ElementsAre("  as is", "----- Variable/Marker Dump ----", "%m0 = 3  ( speed )",
@@ -154,7 +154,7 @@ TEST_F(SmallWindow, DataBoxInstructions)
     EXPECT_EQ(textOf("txtGetD"), " 42");
     EXPECT_EQ(textOf("txtGetD3"), "a,b");
     EXPECT_EQ(textOf("lblData3"), "Gain");
-    EXPECT_EQ(replyTo("!GETD \r!GETD 2.6"), "42\ra,b");
+    EXPECT_EQ(replyTo("!GETD \r!GETD 2.6"), " 42\ra,b");
 
     takeLog();
     EXPECT_EQ(replyTo("!GETD 10\r!SETD -1,x\r!LBLD 1E99,x"), "");
