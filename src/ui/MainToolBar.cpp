@@ -79,8 +79,8 @@ MainToolBar::MainToolBar(frmMain& window)
     for (const ToolButton& button : menuButtons) {
         if (!button.key)
             addSeparator();
-        else if (auto* item = window.findChild<QAction*>(button.menuItem))
-            standFor(addButton(*this, button), item);
+        else
+            standFor(addButton(*this, button), window.findChild<QAction*>(button.menuItem));
     }
     connect(addButton(*this, {"POBJ", "Plot Object Editor", "objects"}), &QAction::triggered, this,
             [&window] { window.objectEditorToggled.notify(); });

@@ -25,6 +25,8 @@ namespace orvandel {
 
 namespace {
 
+constexpr QSize smallestPanel(333, 90);
+
 QString captionFor(std::string_view plotTitle)
 {
     // Qt reads "[*]" in a caption as a placeholder, unless it is doubled.
@@ -47,7 +49,7 @@ frmMain::frmMain(const MainWindowNeeds& needs)
     addBars(needs);
 
     m_maximiseCheck.setSingleShot(true);
-    m_maximiseCheck.setInterval(500);
+    m_maximiseCheck.setInterval(200);
     connect(&m_maximiseCheck, &QTimer::timeout, this, [this] { fillScreenIfIgnored(); });
 }
 
@@ -63,6 +65,7 @@ void frmMain::addBars(const MainWindowNeeds& needs)
 
     auto* frmT = new ScaleStrip(needs);
     auto* PicBack = new Panel(needs.objects, needs.plot, needs.windowOptions);
+    PicBack->setMinimumSize(smallestPanel);
     setCentralWidget(new QWidget);
     auto* column = new QVBoxLayout(centralWidget());
     column->setContentsMargins({});

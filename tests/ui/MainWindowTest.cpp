@@ -229,6 +229,34 @@ TEST_F(MainWindow, WindowButtonsShowHideAndRestore)
     }
 }
 
+TEST_F(MainWindow, EveryItemRunsAndHasAShortcutOfItsOwn)
+{
+    // The first two open the desktop's own dialogs.
+    const QStringList skipped = {"mnuFilePrint", "mnuFilePageSetup", "mnuFileExit"};
+    QSet<QKeySequence> shortcuts;
+    for (QAction* item : app().mainWindow.menuBar()->findChildren<QAction*>(QRegularExpression("^mnu"))) {
+        SCOPED_TRACE(toBytes(item->objectName()));
+        if (!item->shortcut().isEmpty()) {
+            EXPECT_FALSE(shortcuts.contains(item->shortcut()));
+            shortcuts.insert(item->shortcut());
+        }
+        if (!skipped.contains(item->objectName()))
+            click(item->objectName());
+    }
+    EXPECT_THAT(folder.read("log.txt"), testing::Not(testing::HasSubstr("_Click >>>")));
+    EXPECT_EQ(shortcuts.size(), 43);
+}
+
+TEST_F(MainWindow, CameraNamesTheSnapshotAfterTheTitle)
+{
+    state().fileOptions.chkAppendDT = false;
+    click("Camera");
+    EXPECT_TRUE(folder.has("Data/Untilted.jpg"));
+    send("!TITL Oven");
+    click("Camera");
+    EXPECT_TRUE(folder.has("Data/Oven.jpg"));
+}
+
 TEST_F(MainWindow, HelpOpensThePagesInTheProgramFolder)
 {
     for (const char* item : {"mnuHelpContents", "mnuOnLineSamples", "mnuNotes"})
@@ -249,7 +277,7 @@ TEST_F(MainWindow, EveryToolbarButtonHasItsIcon)
         ++buttons;
         EXPECT_EQ(button->icon().pixmap(48).size(), QSize(48, 48)) << toBytes(button->objectName());
     }
-    EXPECT_EQ(buttons, 20);
+    EXPECT_EQ(buttons, 25);
 }
 
 } // namespace

@@ -14,6 +14,8 @@ void fillLoggingMenu(const MenuBuilder& menu, frmMain&, const MainWindowNeeds& n
     menu.command("mnuOpenDat", "Open Data File", {}, [&] { files.logs.mnuOpenDat_Click(); });
     menu.command("mnuOpenMsg", "Open Message File", {}, [&] { files.logs.mnuOpenMsg_Click(); });
     menu.separator();
+    menu.command("mnuPlotLogRaw", "Plot from Data Log", {}, [&] { files.logPlayer.mnuPlotLogRaw_Click(); });
+    menu.command("mnuLogPlot", "Plot from Data Log Using Time", {}, [&] { files.logPlayer.mnuLogPlot_Click(); });
     menu.separator();
     menu.toggle("mnuTimeStamp", "Time Stamp data and messages", options.mnuTimeStamp);
     menu.separator();

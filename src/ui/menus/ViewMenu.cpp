@@ -39,12 +39,14 @@ void fillViewMenu(const MenuBuilder& menu, frmMain& window, const MainWindowNeed
 {
     SmallWindows& windows = window.smallWindows();
     DisplayOptions& display = needs.displayOptions;
+    Files& files = needs.files;
     const auto redraw = [&plot = needs.plot] { plot.redraw(); };
 
     menu.command("mnuViewOptions", "&Configuration...", {}, [&] { window.mnuViewOptions_Click.notify(); });
     menu.command("mnuViewMsgs", "&Messages", {}, [&] { toggleWindow(windows.messages); });
     menu.command("mnuDisplayValues", "&Values", {}, [&] { toggleWindow(windows.values); });
     menu.command("mnuViewLog", "&Log (Debug/Immediate)", {}, [&] { toggleWindow(windows.log); });
+    menu.command("mnuDatPlayer", "&Data Player", {}, [&] { files.mnuDatPlayer_Click(); });
     menu.separator();
     menu.toggle("mnuGrid", "Display Grid", display.mnuGrid, {}, redraw);
     menu.toggle("mnuDigital", "Display Digital", display.mnuDigital, {}, redraw);
