@@ -57,19 +57,22 @@ void paintPlaceholder(QPainter& painter, const QRectF& area)
 void drawLettering(QPainter& painter, const QRectF& box, Qt::Alignment alignment, const QString& text,
                    double pixelSize, const QColor& colour, bool bold)
 {
-    constexpr int smallestLegible = 6;
-    if (pixelSize < smallestLegible / 2.0)
+    // In the screen's own pixels, of which there may be several to one of the widget's.
+    const int smallest = int(std::ceil(6 / painter.device()->devicePixelRatioF()));
+    if (pixelSize < 0.6 * smallest)
         return;
 
     QFont font("Arial");
     font.setBold(bold);
-    font.setPixelSize(std::max(smallestLegible, qRound(pixelSize)));
-    if (const double width = QFontMetricsF(font).horizontalAdvance(text); width > box.width())
-        font.setPixelSize(std::max(smallestLegible, int(font.pixelSize() * box.width() / width)));
+    font.setPixelSize(std::max(smallest, qRound(pixelSize)));
+    QString shown = text;
+    if (const double width = QFontMetricsF(font).horizontalAdvance(text); width > box.width()) {
+        font.setPixelSize(std::max(smallest, int(font.pixelSize() * box.width() / width)));
+        shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, 1.1 * box.width());
+    }
     painter.setFont(font);
     painter.setPen(colour);
-    painter.drawText(box, int(alignment) | Qt::TextSingleLine | Qt::TextDontClip,
-                     painter.fontMetrics().elidedText(text, Qt::ElideRight, qRound(box.width()) + 4));
+    painter.drawText(box, int(alignment) | Qt::TextSingleLine | Qt::TextDontClip, shown);
 }
 
 } // namespace orvandel
