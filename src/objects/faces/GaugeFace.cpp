@@ -61,10 +61,7 @@ void GaugeFace::paintReading(QPainter& painter, double reading, const QString&) 
         return paintTicks(painter);
 
     const double level = levelOf(m_scale.fractionOf(reading));
-    QLinearGradient fill(m_column.bottomLeft(), m_column.topLeft());
-    fill.setColorAt(0, Look::accent);
-    fill.setColorAt(1, Look::lightAccent);
-    painter.fillRect(QRectF(QPointF(m_column.left(), level), m_column.bottomRight()), fill);
+    painter.fillRect(QRectF(QPointF(m_column.left(), level), m_column.bottomRight()), Look::accent.lighter(115));
     paintTicks(painter);
 
     const double thickness = std::clamp(m_well.height() / 60, 2.0, 8.0);

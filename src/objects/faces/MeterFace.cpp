@@ -112,10 +112,8 @@ void MeterFace::paintReading(QPainter& painter, double reading, const QString& t
         return;
     painter.setRenderHint(QPainter::Antialiasing);
     const double fraction = m_scale.fractionOf(reading);
-    QLinearGradient fill(pointAt(0, 1), pointAt(1, 1));
-    fill.setColorAt(0, Look::lightAccent);
-    fill.setColorAt(1, Look::accent);
-    fillBand(painter, 0, fraction, trackInner, trackOuter, fill);
+    // A plain colour: this is painted every frame, and a gradient costs several times as much.
+    fillBand(painter, 0, fraction, trackInner, trackOuter, Look::accent);
     paintNeedle(painter, fraction);
 
     const double margin = 0.05 * m_window.width();

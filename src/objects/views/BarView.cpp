@@ -23,11 +23,8 @@ void BarView::paintEvent(QPaintEvent*)
     if (filled.isEmpty())
         return;
 
-    QLinearGradient fill(full.bottomLeft(), model().isVertical() ? full.topLeft() : full.bottomRight());
-    fill.setColorAt(0, Look::lightAccent);
-    fill.setColorAt(1, Look::accent);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
+    painter.setBrush(Look::accent);
     const double corner = std::max(0.0, radius - inset + 1);
     painter.drawRoundedRect(filled, corner, corner);
 }
