@@ -7,6 +7,7 @@
 #include "objects/views/ObjectView.h"
 #include "objects/views/ViewFactory.h"
 #include "platform/Number.h"
+#include "plot/Plot.h"
 #include "plot/PlotView.h"
 
 #include <QMimeData>
@@ -17,7 +18,7 @@ namespace orvandel {
 
 namespace {
 
-/// A layout waits until the window's border has rested this long.
+/// Laying out the objects raises their alarms again, so it waits until the window's border has rested.
 constexpr auto resizePause = 500ms;
 
 /// A negative share cannot be shown, and leaves the plot the whole extent.
@@ -45,7 +46,7 @@ Panel::Panel(PlotObjects& objects, Plot& plot, const WindowOptions& options, QWi
 
     tmrResize.setSingleShot(true);
     tmrResize.setInterval(resizePause);
-    tmrResize.callOnTimeout(this, [this] { m_objects.formResize(); });
+    tmrResize.callOnTimeout(this, [this] { m_objects.layOutObjects(); });
 
     objects.layingOut.connect(this, [this] {
         tmrResize.stop();
@@ -113,13 +114,19 @@ void Panel::matchViewsToTable()
 void Panel::fitToSize()
 {
     const PanelMetrics metrics{size().expandedTo({1, 1}), devicePixelRatioF(), window()->width()};
-    if (metrics != m_objects.metrics()) {
-        m_objects.setMetrics(metrics);
-        for (ObjectView* view : m_views)
-            view->catchUpNow();
-        tmrResize.start();
-    }
+    const bool hasChanged = metrics != m_objects.metrics();
+    const QSize plotSize = m_plotView->size();
+    m_objects.setMetrics(metrics);
     placePlot();
+    if (!hasChanged)
+        return;
+
+    for (ObjectView* view : m_views)
+        view->catchUpNow();
+    // The plot areas and the panel's drawings come back with a redraw, which a resized plot makes by itself.
+    if (m_plotView->size() == plotSize)
+        m_plot.redraw();
+    tmrResize.start();
 }
 
 void Panel::placePlot()

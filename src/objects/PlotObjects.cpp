@@ -163,14 +163,19 @@ void PlotObjects::setPlotShare(const Fields& fields)
 
 void PlotObjects::formResize()
 {
+    layOutObjects();
+    layingOut.notify();
+    m_needs.plot.redraw();
+}
+
+void PlotObjects::layOutObjects()
+{
     oBack.frame.setSize({100, 100});
-    for (const auto& object : objTable.objects()) {
+    for (const auto& object : ObjectTable::Objects(objTable.objects())) {
         object->font.rescale();
         object->refresh();
         m_needs.reports.trap("frmmain.formresize", [&] { object->placed(); });
     }
-    layingOut.notify();
-    m_needs.plot.redraw();
 }
 
 void PlotObjects::setMetrics(const PanelMetrics& metrics)

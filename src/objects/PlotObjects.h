@@ -70,8 +70,10 @@ public:
     /// of the "DA_" objects; `plotted` is off for one that is used "for macro only".
     void runDataEvent(DataEvent event, bool plotted = true);
 
-    /// Lays the panel out: rescales the fonts, redraws meters and gauges, and redraws the plot.
+    /// Lays out the objects and the plot, and redraws the plot.
     void formResize();
+    /// The objects' share of that: fonts are rescaled, and meters and gauges redrawn.
+    void layOutObjects();
     /// Clears and grids the plot areas: all of them, or those that refresh.
     void objGrid(bool objGridAll = false);
     /// Selects an object and asks for the editor.

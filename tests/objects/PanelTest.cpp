@@ -1,6 +1,7 @@
 #include "objects/Panel.h"
 
 #include "objects/ObjectProgram.h"
+#include "objects/kinds/CanvasObject.h"
 #include "objects/views/ObjectView.h"
 #include "plot/PlotView.h"
 #include "plot/PointerReadout.h"
@@ -91,6 +92,16 @@ TEST_F(PanelOnScreen, WidgetsFollowTheirObjectsAndThePanelsSize)
     settle();
     EXPECT_EQ(panel.findChild<QWidget*>("obj_meter"), nullptr);
     EXPECT_TRUE(viewOf("B").isVisible());
+}
+
+TEST_F(PanelOnScreen, StoredDrawingsComeBackAtTheNewSizeEvenWithoutAPlot)
+{
+    send("!PPER 0,0\r@POBJ oBack.DRAW=FREC 0,0,50,50,12");
+    layOut({"oPlot.P=50,100,50,50"});
+    panel.resize(600, 300);
+    catchUp();
+    EXPECT_EQ(panel.grab().toImage().pixelColor(290, 160), Qt::red);
+    EXPECT_EQ(object<CanvasObject>("P").picture().size(), QSize(300, 150));
 }
 
 TEST_F(PanelOnScreen, AClickRunsTheCodeOfTheKindsThatTakeOne)
