@@ -218,6 +218,8 @@ void Application::addKeywords()
 void Application::connectPump()
 {
     plot.replay().pauseRequested.connect([this](Milliseconds wait) { pump.pause(wait); });
+    // Once the device speaks, a reopened plot's own start time no longer describes the data.
+    link.received.connect([this] { state.time.dataStartTime = state.time.plotStartTime; });
     pump.idle.connect([this] { files.pumpIdle(); });
 }
 

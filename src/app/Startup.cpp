@@ -9,12 +9,25 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QWindow>
 
 namespace orvandel {
 
 namespace {
 
 constexpr std::string_view loadPlace = "frmmain.form_load";
+
+/// The splash window is painted only once the event loop has run.
+constexpr auto timeToAppear = 50ms;
+/// The first macro may read or set the size of the main window, so the window manager goes first.
+constexpr auto timeToSettle = 400ms;
+
+void showBehind(QWidget& splash, QWidget& window)
+{
+    window.show();
+    splash.windowHandle()->setTransientParent(window.windowHandle());
+    splash.raise();
+}
 
 void readStartupSettings(Application& app)
 {
@@ -72,22 +85,26 @@ void form_run(Application& app, std::string_view commandLine)
 
 int Main(Application& app, std::string_view commandLine)
 {
-    frmSplash splash;
-    splash.show();
-    Form_Load(app, [&](std::string_view status) { splash.showStatus(status); });
-    splash.showStatus("Getting Settings");
-    app.reports.trap(loadPlace, [&] { app.fileTypes.checkInstallation(); });
-    app.mainWindow.show();
-    splash.showStatus("Form Load Complete");
+    // Only the main window ends the program; a question may close before that window has appeared.
+    QApplication::setQuitOnLastWindowClosed(false);
+    app.mainWindow.unloading.connect([] { QApplication::exit(); });
 
+    frmSplash splash;
     Timer Timer5(app.environment.clock, [&] {
         splash.showStatus("Loading run macro");
         form_run(app, commandLine);
         splash.close();
     });
-    // Long enough for the window manager to give the window its size, which the first macro may read or set.
-    Timer5.startOnce(250ms);
-    app.mainWindow.unloading.connect([] { QApplication::exit(); });
+    Timer Timer1(app.environment.clock, [&] {
+        Form_Load(app, [&](std::string_view status) { splash.showStatus(status); });
+        splash.showStatus("Getting Settings");
+        app.reports.trap(loadPlace, [&] { app.fileTypes.checkInstallation(); });
+        showBehind(splash, app.mainWindow);
+        splash.showStatus("Form Load Complete");
+        Timer5.startOnce(timeToSettle);
+    });
+    splash.show();
+    Timer1.startOnce(timeToAppear);
     return QApplication::exec();
 }
 

@@ -25,8 +25,8 @@ Pump::Pump(const Needs& needs)
     , m_timer(needs.clock, [this] { tick(); })
     , m_pause(needs.clock, [this] { wake(); })
 {
-    needs.link.received.connect([this] { wake(); });
-    needs.rawdatain.filled.connect([this] { wake(); });
+    needs.link.received.connect(this, [this] { wake(); });
+    needs.rawdatain.filled.connect(this, [this] { wake(); });
 }
 
 void Pump::start()
@@ -149,7 +149,7 @@ void Pump::guardQueue()
 {
     if (!isQueueOver(2) || !m_needs.link.mnuConnect)
         return;
-    disconnect();
+    closeLink();
     m_needs.prompts.inform(
         "The Queue had twice the specified data- Disconnected\r\nDecrease the rate the data is sent");
 }
@@ -157,11 +157,11 @@ void Pump::guardQueue()
 void Pump::stopOnError()
 {
     m_needs.prompts.inform("An error occured.  Please review the logs");
-    disconnect();
+    closeLink();
     m_needs.reports.status = std::string();
 }
 
-void Pump::disconnect()
+void Pump::closeLink()
 {
     m_needs.link.disconnect();
     m_needs.link.mnuClearQue_Click();

@@ -18,7 +18,7 @@ struct PlotOptions;
 /// Feeds the interpreter from the input buffer, and the buffer from the link. It wakes when there is input,
 /// lets the event loop run every few milliseconds, and sleeps when there is none. While a line is in hand,
 /// for instance under a box that the line opened, it takes no other.
-class Pump {
+class Pump : private QObject {
 public:
     struct Needs {
         Clock& clock;
@@ -57,7 +57,7 @@ private:
     void dropOverflow();
     void guardQueue();
     void stopOnError();
-    void disconnect();
+    void closeLink();
     void report(std::string_view text);
 
     Needs m_needs;
