@@ -200,6 +200,9 @@ private:
     {
         const Tick label{m_area.center().x(), scaleText(m_style.xLabel)};
         const auto metrics = chooseFont(1250, {label}, m_area.width());
+        // A low plot area has no room for it under the times.
+        if (m_size.height() - below < metrics.capHeight() + 2)
+            return;
         const double baseline = (below + m_size.height() + metrics.capHeight()) / 2;
         paintText(label.position - metrics.horizontalAdvance(label.text) / 2, baseline, label.text);
     }

@@ -61,7 +61,8 @@ void GaugeFace::paintReading(QPainter& painter, double reading, const QString&) 
         return paintTicks(painter);
 
     const double level = levelOf(m_scale.fractionOf(reading));
-    painter.fillRect(QRectF(QPointF(m_column.left(), level), m_column.bottomRight()), Look::accent.lighter(115));
+    painter.fillRect(QRectF(QPointF(m_column.left(), level), m_column.bottomRight()),
+                     Look::accent.lighter(115));
     paintTicks(painter);
 
     const double thickness = std::clamp(m_well.height() / 60, 2.0, 8.0);
