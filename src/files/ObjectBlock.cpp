@@ -1,6 +1,7 @@
 #include "files/ObjectBlock.h"
 
 #include "core/Reports.h"
+#include "objects/hosting/PluginObject.h"
 #include "objects/kinds/BannerObject.h"
 #include "objects/kinds/BarObject.h"
 #include "objects/kinds/ButtonObject.h"
@@ -83,7 +84,7 @@ private:
         case PlotArea:
             return addPlotArea(as<PlotAreaObject>());
         case PlugIn:
-            return addPlugIn();
+            return addPlugIn(as<PluginObject>());
         }
     }
 
@@ -145,7 +146,21 @@ private:
                      field(area.YLabel)});
     }
 
-    void addPlugIn() {}
+    void addPlugIn(const PluginObject& control)
+    {
+        const auto step = [&](auto add) { m_reports.trap("frmmain.BuildObj", add); };
+        step([&] { addCreation({control.call(&PluginControl::getInitString)}); });
+        step([&] {
+            for (const auto& [name, value] : control.initProperties())
+                addVerb(name, '=', onOneLine(value));
+        });
+        if (m_form == SectionForm::Macro)
+            return;
+        step([&] {
+            if (const auto data = control.call(&PluginControl::GetSaveData); !data.empty())
+                m_text += concat("!O ", control.Name(), ".Load=", onOneLine(data), lineEnd);
+        });
+    }
 
     void addClosingLines()
     {

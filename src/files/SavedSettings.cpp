@@ -5,11 +5,22 @@
 #include "core/Variables.h"
 #include "files/ObjectBlock.h"
 #include "objects/ObjectTable.h"
+#include "objects/hosting/PluginObject.h"
 #include "platform/Error.h"
 #include "platform/Number.h"
 #include "plot/Spans.h"
 
 namespace orvandel {
+
+namespace {
+
+std::vector<PluginObject::Property> storedProperties(const TypePlotObj& object)
+{
+    const auto* control = dynamic_cast<const PluginObject*>(&object);
+    return control ? control->storedProperties() : std::vector<PluginObject::Property>();
+}
+
+} // namespace
 
 void SavedSettings::addInstructions(InstructionTable& table)
 {
@@ -24,10 +35,17 @@ SavedSettings::Section SavedSettings::sectionNamed(Argument argument)
     return m_needs.store.foreignSection(argument.trimmed());
 }
 
+std::string SavedSettings::keyOf(const TypePlotObj& object, std::string_view property) const
+{
+    return concat(std::to_string(m_needs.objTable.numberOf(object)), '_', property);
+}
+
 void SavedSettings::saveConfig(const Section& section)
 {
     for (const auto objects = m_needs.objTable.objects(); const auto& object : objects) {
         section.save(object->Name(), object->Value);
+        for (const auto& [name, value] : storedProperties(*object))
+            section.save(keyOf(*object, name), value);
     }
     const Ranges& ranges = m_needs.ranges;
     section.saveNumber("AMAX", ranges.AMAX);
@@ -43,6 +61,10 @@ void SavedSettings::saveConfig(const Section& section)
 void SavedSettings::getCOnfig(const Section& section)
 {
     for (const auto objects = m_needs.objTable.objects(); const auto& object : objects) {
+        for (const auto& property : storedProperties(*object)) {
+            if (const auto value = section.get(keyOf(*object, property.name)); !value.empty())
+                object->setProperty(property.name, value);
+        }
         restoreValue(*object, onOneLine(section.get(object->Name())));
     }
     restoreAxes(section);

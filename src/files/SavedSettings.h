@@ -36,6 +36,7 @@ private:
     using Section = SettingsStore::Section;
 
     Section sectionNamed(Argument argument);
+    std::string keyOf(const TypePlotObj& object, std::string_view property) const;
     void saveConfig(const Section& section);
     void getCOnfig(const Section& section);
     void restoreValue(const TypePlotObj& object, const std::string& value);

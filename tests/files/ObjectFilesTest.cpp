@@ -62,6 +62,25 @@ TEST_F(SavedObjects, EveryKindComesBackAsItWas)
     EXPECT_THAT(takeLog(), IsEmpty());
 }
 
+TEST_F(SavedObjects, PlugInControlsKeepTheirProperties)
+{
+    folder.ship("Controls");
+    state().security.ctlSecurityOK = true;
+    queue("!O Clear\r!O Vistrel_OBJ.V=10,90,20,40\r!O Zembrit_OBJ.Z=50,90\r!O V.Title=Boiler\r!SSET plant");
+    const auto before = section();
+    EXPECT_THAT(before, AllOf(HasSubstr("!POBJ VISTREL_OBJ.V=10.,90.,20.,40.,"), HasSubstr("Boiler"),
+                              Not(HasSubstr(".Load="))));
+
+    queue("!O V.Title=Other\r!GSET plant");
+    EXPECT_EQ(section(), before);
+
+    prompts.answers = {Answer::Yes};
+    saveAndReopen();
+    EXPECT_THAT(folder.read("Data/all.plt"), HasSubstr("!O V.Load=Data Saved\r\n"));
+    EXPECT_EQ(section(), before);
+    EXPECT_THAT(takeLog(), IsEmpty());
+}
+
 TEST_F(SavedObjects, ATextIsCutAtItsCommaAndThatIsReported)
 {
     queue("!O oText.T=1,85,9,5,text,14,4,11");
