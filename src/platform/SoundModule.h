@@ -4,11 +4,11 @@
 
 #include <QtGlobal>
 
-#include <functional>
+#include <string>
+#include <string_view>
 
 class QObject;
-class QString;
 
-/// Starts to play a WAV file. The caller owns the result, and ends the sound by deleting it. `failed` is
-/// called from the event loop if the file turns out not to be playable.
-extern "C" Q_DECL_EXPORT QObject* orvandelPlaySound(const QString& path, const std::function<void()>& failed);
+/// Starts to play the content of a WAV file. The caller owns the result, and ends the sound by deleting it.
+/// The result is null if the sound cannot be played, and `failure` then says why.
+extern "C" Q_DECL_EXPORT QObject* orvandelPlaySound(std::string_view wav, std::string& failure);

@@ -66,12 +66,12 @@ TEST_F(SavedObjects, PlugInControlsKeepTheirProperties)
 {
     folder.ship("Controls");
     state().security.ctlSecurityOK = true;
-    queue("!O Clear\r!O Vistrel_OBJ.V=10,90,20,40\r!O Zembrit_OBJ.Z=50,90\r!O V.Title=Boiler\r!SSET plant");
+    queue("!O Clear\r!O Vistrel_OBJ.V=10,90,20,40\r!O Zembrit_OBJ.Z=50,90\r!O V.Text=Boiler\r!SSET plant");
     const auto before = section();
     EXPECT_THAT(before, AllOf(HasSubstr("!POBJ VISTREL_OBJ.V=10.,90.,20.,40.,"), HasSubstr("Boiler"),
                               Not(HasSubstr(".Load="))));
 
-    queue("!O V.Title=Other\r!GSET plant");
+    queue("!O V.Text=Other\r!GSET plant");
     EXPECT_EQ(section(), before);
 
     prompts.answers = {Answer::Yes};

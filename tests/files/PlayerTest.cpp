@@ -91,5 +91,15 @@ TEST_F(DataPlayer, TheBrowserActsOnAFileByItsType)
     EXPECT_TRUE(child<QWidget>(app().mainWindow, "PicImage").isHidden());
 }
 
+TEST_F(DataPlayer, ASoundThatCannotBePlayedIsReported)
+{
+    folder.ship("OrvandelSound.so");
+    folder.write("Data/cut.wav", "RIFF1234WAVEfmt \xFF\xFF\xFF\xFF\x01");
+    openPlayer();
+    clickFile("cut.wav", true);
+    ASSERT_THAT(prompts.boxes, SizeIs(1));
+    EXPECT_THAT(prompts.boxes[0].detail, StartsWith("Not a WAV file"));
+}
+
 } // namespace
 } // namespace orvandel

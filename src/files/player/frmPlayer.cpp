@@ -14,6 +14,7 @@
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
 #include "platform/SoundModule.h"
+#include "platform/TextFile.h"
 #include "platform/Widgets.h"
 #include "plot/Plot.h"
 #include "plot/Replay.h"
@@ -31,8 +32,6 @@
 namespace orvandel {
 
 namespace {
-
-constexpr auto openFailure = "An unspecified error occurred loading the file";
 
 QPushButton* commandButton(const char* name, const QString& caption, std::function<void()> command)
 {
@@ -102,7 +101,7 @@ frmPlayer::frmPlayer(const Needs& needs)
 QLayout* frmPlayer::makeSliders()
 {
     auto* column = new QVBoxLayout;
-    column->setSpacing(0);
+    column->setSpacing(2);
     hscdatapos = addSlider(*column, "hscdatapos", "Label1", "Data Position");
     connect(hscdatapos, &QSlider::valueChanged, this,
             [this](int position) { m_needs.plot.replay().PlayData(std::size_t(position)); });
@@ -281,7 +280,7 @@ void frmPlayer::File1_DblClick(const std::string& path)
             throw Error("No program is set up to open " + path);
         }
     } catch (const Error& error) {
-        showFailure(openFailure, error.what());
+        showFailure("An unspecified error occurred loading the file", error.what());
     }
 }
 
@@ -291,7 +290,10 @@ void frmPlayer::playSound(const std::string& path)
     const auto play = reinterpret_cast<decltype(&orvandelPlaySound)>(module.resolve("orvandelPlaySound"));
     if (!play)
         throw Error(toBytes(module.errorString()));
-    m_sound.reset(play(toQPath(path), [this, path] { showFailure(openFailure, "Cannot play " + path); }));
+    std::string failure;
+    m_sound.reset(play(readFile(path), failure));
+    if (!m_sound)
+        throw Error(failure);
 }
 
 /// Shows the name by which an instruction would reach the file.
