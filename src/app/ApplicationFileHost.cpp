@@ -7,6 +7,7 @@ namespace orvandel {
 
 void ApplicationFileHost::newplot()
 {
+    m_app.files.logPlayer.stop();
     orvandel::newplot(m_app);
 }
 

@@ -3,6 +3,7 @@
 #include "core/History.h"
 #include "core/Ranges.h"
 #include "core/Reports.h"
+#include "files/Logs.h"
 #include "files/PlotFiles.h"
 #include "files/Printing.h"
 #include "files/Snapshots.h"
@@ -40,6 +41,9 @@ void ActionsAtMax::check(double plotSeconds)
     m_full = full;
     if (!reached)
         return;
+    // These take time, during which no timer would flush the logs.
+    if (options.mnuAutoSnap || options.mnuAutoSave || options.mnuAutoPrint)
+        m_needs.logs.flush();
     if (options.mnuAutoSnap)
         m_needs.snapshots.autoSnapshot();
     if (options.mnuAutoSave)

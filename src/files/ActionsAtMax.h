@@ -6,6 +6,7 @@
 namespace orvandel {
 
 class History;
+class Logs;
 class Plot;
 class PlotFiles;
 class Printing;
@@ -23,6 +24,7 @@ public:
         const Ranges& ranges;
         const History& history;
         const Plot& plot;
+        Logs& logs;
         Snapshots& snapshots;
         PlotFiles& plotFiles;
         Printing& printing;

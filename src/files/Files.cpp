@@ -25,7 +25,7 @@ Files::Files(const Needs& n)
           {n.host, n.clock, n.folder, n.guard, n.reports, n.fileOptions, n.windowOptions, n.latest, n.plot})
     , printing({n.host, n.clock, n.prompts, n.reports, n.fileOptions, n.windowOptions, n.plot, snapshots})
     , m_needs(n)
-    , m_actionsAtMax({n.reports, n.fileOptions, n.plotOptions, n.ranges, n.history, n.plot, snapshots,
+    , m_actionsAtMax({n.reports, n.fileOptions, n.plotOptions, n.ranges, n.history, n.plot, logs, snapshots,
                       plotFiles, printing})
     , m_templates({n.folder, n.guard, n.macros.substitution, n.latest})
     , m_savedSettings({n.store, n.rawdatain, n.latest, n.ranges, n.plot.spans(), n.objects.objTable})

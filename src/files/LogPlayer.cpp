@@ -37,6 +37,8 @@ std::string valuesOf(const Fields& record)
 LogPlayer::LogPlayer(const Needs& needs)
     : m_needs(needs)
 {
+    // Live data takes over from a replay that is still going.
+    needs.link.mnuConnect.changed.connect(this, [this] { stop(); });
 }
 
 LogPlayer::~LogPlayer() = default;
@@ -79,12 +81,12 @@ void LogPlayer::begin(const std::string& path, Timing timing)
         m_needs.rawdatain.clear();
         throw Error("The log replays itself: " + path);
     }
+    m_needs.link.disconnect();
+    m_needs.link.mnuClearQue_Click();
     m_log = std::make_unique<LineReader>(path);
     m_timing = timing;
     m_previousTime.reset();
     m_ended = false;
-    m_needs.link.disconnect();
-    m_needs.link.mnuClearQue_Click();
     m_needs.rawdatain.replace("!RSET\r!PLOT ON\r!SAVD OFF\r!FLSH ON");
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/KeywordTable.h"
 
+#include <QObject>
+
 #include <memory>
 #include <optional>
 
@@ -18,7 +20,7 @@ class Reports;
 
 /// Plays a data log back as if its lines had just arrived, or with the times that it recorded. It hands the
 /// pump a batch of lines whenever that has nothing else to do, so the window stays alive.
-class LogPlayer {
+class LogPlayer : private QObject {
 public:
     struct Needs {
         Prompts& prompts;
@@ -31,7 +33,7 @@ public:
     };
 
     explicit LogPlayer(const Needs& needs);
-    ~LogPlayer();
+    ~LogPlayer() override;
 
     void addInstructions(InstructionTable& table);
 
