@@ -139,6 +139,7 @@ QLayout* frmPlayer::makeButtons()
         m_needs.displayOptions.mnuView1.watch(option,
                                               [=](bool viewed) { option->setChecked(viewed == page1); });
         connect(option, &QRadioButton::clicked, this, [this, page1] { viewPage(page1); });
+        option->setDisabled(page1 && m_needs.displayOptions.mnuSplitScreenV);
         pages->addWidget(option);
     }
     grid->addLayout(pages, 2, 0, 1, 3);
