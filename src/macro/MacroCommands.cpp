@@ -37,7 +37,7 @@ void MacroCommands::mnuMacLoad_Click()
 
 void MacroCommands::runAndShow(const std::string& path)
 {
-    guarded([&] {
+    m_prompts.warnOfFailure([&] {
         m_routines.runFile(path);
         openInEditor.notify(path);
     });
@@ -56,7 +56,7 @@ void MacroCommands::mnuDefStartupmac_Click()
 
 void MacroCommands::mnuRunSU_Click()
 {
-    guarded([this] { m_routines.mnuRunSU_Click(); });
+    m_prompts.warnOfFailure([this] { m_routines.mnuRunSU_Click(); });
 }
 
 void MacroCommands::mnuEditMacro_Click()
@@ -64,12 +64,12 @@ void MacroCommands::mnuEditMacro_Click()
     const auto path = chooseMacro(FileBox::Purpose::OpenOrCreate, "Edit Macro");
     if (!path || !(isRegularFile(*path) || confirmCreation(*path)))
         return;
-    guarded([&] { edit(*path); });
+    m_prompts.warnOfFailure([&] { edit(*path); });
 }
 
 void MacroCommands::mnuLUF_Click()
 {
-    guarded([this] { editLookupFile(); });
+    m_prompts.warnOfFailure([this] { editLookupFile(); });
 }
 
 void MacroCommands::mnuMacTimerInt_Click()
@@ -87,7 +87,7 @@ std::optional<std::string> MacroCommands::chooseMacro(FileBox::Purpose purpose, 
         .purpose = purpose,
         .title = std::move(title),
         .path = m_folder.macro(m_files.currentFile),
-        .filter = "Macros (*.vqm *.VQM);;Pre 3.0 Macros (*.txt *.TXT);;All Files (*)",
+        .filter = macroFileFilter,
         .defaultExtension = "vqm",
     });
     if (path)
@@ -115,17 +115,6 @@ void MacroCommands::edit(const std::string& path)
         appendToFile(path, lineEnd);
     if (!m_shell.editText(path))
         throw Error("No text editor could open " + path);
-}
-
-void MacroCommands::guarded(const std::function<void()>& command)
-{
-    try {
-        command();
-    } catch (const Error& error) {
-        m_prompts.show({.text = "An unspecified error occured.",
-                        .detail = error.what(),
-                        .icon = MessageBox::Icon::Warning});
-    }
 }
 
 } // namespace orvandel

@@ -16,6 +16,8 @@ struct MacroFiles;
 struct MacroNeeds;
 struct MacroOptions;
 
+inline constexpr auto macroFileFilter = "Macros (*.vqm *.VQM);;Pre 3.0 Macros (*.txt *.TXT);;All Files (*)";
+
 /// The commands of the macro menu, without their widgets. They tell the user of a failure and never throw.
 /// The menu's switches are the settings of MacroOptions.
 class MacroCommands {
@@ -46,7 +48,6 @@ private:
     bool confirmCreation(const std::string& path);
     void editLookupFile();
     void edit(const std::string& path);
-    void guarded(const std::function<void()>& command);
 
     Prompts& m_prompts;
     Shell& m_shell;

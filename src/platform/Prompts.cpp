@@ -1,5 +1,6 @@
 #include "platform/Prompts.h"
 
+#include "platform/Error.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
@@ -55,6 +56,19 @@ bool Prompts::askPermission(std::string_view question, std::string_view title)
                  .icon = MessageBox::Icon::Warning,
                  .buttons = MessageBox::Buttons::YesNo,
                  .defaultAnswer = Answer::No}) == Answer::Yes;
+}
+
+bool Prompts::warnOfFailure(const std::function<void()>& command)
+{
+    try {
+        command();
+        return true;
+    } catch (const Error& error) {
+        show({.text = "An unspecified error occured.",
+              .detail = error.what(),
+              .icon = MessageBox::Icon::Warning});
+        return false;
+    }
 }
 
 Answer DesktopPrompts::show(const MessageBox& box)

@@ -2,6 +2,7 @@
 
 #include "platform/Colour.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,6 +58,8 @@ public:
     bool ask(std::string_view question);
     /// A question on which safety depends: Enter answers No.
     bool askPermission(std::string_view question, std::string_view title = {});
+    /// Runs a command of the user's, and shows a box with the reason if it fails. Says whether it succeeded.
+    bool warnOfFailure(const std::function<void()>& command);
 };
 
 /// Qt's own dialogs, over the active window.
