@@ -157,6 +157,22 @@ Application::Application(const Environment& environment)
           .prompts = environment.prompts,
           .reports = reports,
       })
+    , macroEditor({
+          .clock = environment.clock,
+          .prompts = environment.prompts,
+          .folder = folder,
+          .store = store,
+          .guard = guard,
+          .reports = reports,
+          .rawdatain = state.rawdatain,
+          .macroOptions = state.macroOptions,
+          .variables = state.variables,
+          .constantDrawings = state.constantDrawings,
+          .macros = macros,
+          .objects = objects,
+          .settingsSection = files.settingsSection,
+          .objectSection = files.objectSection,
+      })
     , mainWindow({
           .clock = environment.clock,
           .prompts = environment.prompts,
@@ -188,10 +204,12 @@ Application::Application(const Environment& environment)
       })
     , optionsWindow(&mainWindow, {store, configuration, plot.spans(), link, state.rawdatain,
                                   state.fileOptions, state.plotOptions})
+    , macroWindow(&mainWindow, {macroEditor, folder, store, reports.lstLog, state.logOptions})
 {
     addKeywords();
     connectPump();
     connectMainWindow(*this);
+    connectMacroEditor(*this);
 }
 
 void Application::addKeywords()
@@ -211,6 +229,7 @@ void Application::addKeywords()
     addDataFormatInstructions(instructions, state.inputOptions);
     addTimeInstructions(instructions, state.time, environment.clock, plot, link);
     addBellInstruction(instructions, environment.prompts);
+    macroEditor.buttons.addInstructions(instructions);
     mainWindow.addInstructions(instructions);
     instructions.add("NEWP", [this](Argument) { newplot(*this); });
 }

@@ -11,6 +11,8 @@
 #include "interp/Interpreter.h"
 #include "interp/Pump.h"
 #include "macro/MacroEngine.h"
+#include "macroedit/MacroEditor.h"
+#include "macroedit/frmMacro.h"
 #include "objects/PlotObjects.h"
 #include "platform/Keyring.h"
 #include "platform/SettingsStore.h"
@@ -61,9 +63,11 @@ public:
     Conditionals conditionals;
     Interpreter interpreter;
     Pump pump;
+    MacroEditor macroEditor;
 
     frmMain mainWindow;
     frmOptions optionsWindow;
+    frmMacro macroWindow;
 
 private:
     void addKeywords();

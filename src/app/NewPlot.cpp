@@ -78,8 +78,10 @@ void newplot(Application& app)
 void mnuNew_Click(Application& app)
 {
     Prompts& prompts = app.environment.prompts;
-    if (prompts.ask("Delete current drawing & configurations?"))
+    if (prompts.ask("Delete current drawing & configurations?")) {
+        app.macroEditor.NewMac();
         newplot(app);
+    }
     if (app.objects.objTable.controlCount() == 0)
         return;
     if (prompts.ask("Delete control objects?"))

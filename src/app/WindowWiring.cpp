@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/NewPlot.h"
 #include "app/Shutdown.h"
+#include "macroedit/ButtonsPage.h"
 #include "ui/SmallWindows.h"
 
 #include <QApplication>
@@ -26,6 +27,22 @@ void connectMainWindow(Application& app)
 
     app.dataLines.messageListed.connect(&window, [&] { window.smallWindows().messages.show(); });
     app.objects.macroMenuRequested.connect(&window, [&](QPoint place) { window.showMacroMenu(place); });
+}
+
+void connectMacroEditor(Application& app)
+{
+    frmMain& window = app.mainWindow;
+    window.mnuSaveCurrent_Click.connect([&app] { app.macroWindow.present(); });
+    window.macroEditorToggled.connect([&app] { toggleWindow(app.macroWindow); });
+    app.files.plotFiles.editorOptions = [&app] { return app.macroEditor.builder.options(); };
+
+    MacroButtons& buttons = app.macroEditor.buttons;
+    app.optionsWindow.addButtonsPage(new ButtonsPage(buttons));
+    window.mnuMacButtonRun_Click.connect([&buttons](std::size_t i) { buttons.cmdMacButton_Click(i); });
+    for (std::size_t i = 0; i < MacroButtons::count; ++i) {
+        buttons.captions[i].watch(&window, [&item = window.macButtonCaptions.at(i)](
+                                               const std::string& caption) { item = caption; });
+    }
 }
 
 } // namespace orvandel

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "macroedit/MacroText.h"
+#include "platform/DateTime.h"
+#include "platform/Setting.h"
+
+namespace orvandel {
+
+class ProgramFolder;
+struct MacroOptions;
+
+/// The macro that is being edited: its sections, the options by which they are built, and its file.
+class MacroDocument {
+public:
+    MacroDocument(const ProgramFolder& folder, MacroOptions& options);
+
+    /// Empties the document. The options and the section of the buttons stay.
+    void clear(DayCount today);
+    /// Takes the file, and the options that it sets, only if it can be read whole; fails otherwise.
+    void read(const std::string& path);
+    /// Writes to `fileName`. A failure leaves the file as it was.
+    void WriteMac();
+
+    /// The name that a macro has until it is saved.
+    std::string untitledName() const;
+
+    Setting<std::string> txtHeader;
+    PerSection<Setting<std::string>> sections;
+
+    Setting<bool> chkNEWP;
+    Setting<bool> chkConnect;
+    Setting<bool> chkPaging;
+    Setting<bool> chkPort;
+    Setting<bool> chkComments = true;
+    Setting<bool> chkAPER;
+    Setting<bool> chkButtons;
+    Setting<bool> chkCLRC = true;
+    Setting<bool> chkClearVar = true;
+
+    // These three are switches of the running program.
+    Setting<bool>& chkNPSU;
+    Setting<bool>& chkUseA;
+    Setting<bool>& chkUseM;
+
+    // These two follow the macro timer, but opening a file to read it never starts or stops that.
+    Setting<bool> chkTmrEnable;
+    Setting<std::string> txtTmrInterval;
+
+    /// A path.
+    Setting<std::string> fileName;
+    bool macUntitled = true;
+
+private:
+    void show(const MacroText& text);
+    void readOptions();
+
+    const ProgramFolder& m_folder;
+};
+
+} // namespace orvandel
