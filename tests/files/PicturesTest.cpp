@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "support/Program.h"
+#include "support/Widgets.h"
 
 #include <QClipboard>
 #include <QPrinter>
@@ -74,9 +75,10 @@ TEST_F(PlotPictures, SeveralPlotsCollectUntilThePageIsFull)
     send("!MPRN ON\r!PSIZ 50");
     for (int plot = 1; plot < 8; ++plot)
         send("!PRNT");
-    EXPECT_TRUE(printing.collecting && !take("page.pdf"));
+    const auto& size = child<QAction>(app().mainWindow, "mnuSize");
+    EXPECT_TRUE(!size.isEnabled() && !take("page.pdf"));
     send("!PRNT");
-    EXPECT_TRUE(!printing.collecting && take("page.pdf"));
+    EXPECT_TRUE(size.isEnabled() && take("page.pdf"));
 
     send("!PRNT\r!DPRN");
     printing.mnuPrintNow_Click();
