@@ -124,6 +124,38 @@ TEST_F(Hosting, ControlsWhoseNamesLieInsideOtherNamesStillAnswer)
     EXPECT_EQ(replyTo("!SEND (Val)"), "Value");
 }
 
+TEST_F(Hosting, BothControlsComeBackFromASavedPlot)
+{
+    send("!POBJ Zembrit_OBJ.C1=80,100\r!POBJ C1.FUNC0=NONE|FUNC0|+|1||||||Count\r!POBJ C1.FUNC0=ABS\r"
+         "!POBJ C1.FUNC1=IF|Count|=|2|Run Code|!SEND [1,+,1](CR)!SEND (C1.Count)|||(CR)'!RAW!\r"
+         "!POBJ C1.PLOT6=||LINE|1|2|3|4\r!POBJ C1.PLOT6=True | @\r!POBJ C1.Update=0 | 1 | 2 | 0\r"
+         "!POBJ Vistrel_OBJ.M1=5,50,,,,250,0,3\r!POBJ M1.Text=Oven, top\r!POBJ M1.Alarm Value=200\r"
+         "!POBJ M1.Color=&H00FF00");
+    const auto everything = [&] {
+        std::string text;
+        for (const auto& object : table().objects()) {
+            for (const auto& [name, value] : dynamic_cast<PluginObject&>(*object).storedProperties())
+                text += concat(name, '=', value, '\n');
+        }
+        return text;
+    };
+    const std::string before = everything();
+    queue("!FORM ON\r!APDT OFF\r!SAVP both");
+
+    restart();
+    prompts.answers = {Answer::Yes};
+    app().files.plotFiles.OpenPlot(folder / "Data/both.plt");
+    settle();
+    EXPECT_THAT(takeLog(), IsEmpty());
+    EXPECT_EQ(everything(), before);
+    EXPECT_THAT(before, HasSubstr("Text=Oven, top"));
+
+    queue("!CONN ON");
+    takeSent();
+    wait(4s);
+    EXPECT_EQ(takeSent(), "2\r2");
+}
+
 TEST_F(Hosting, ThePanelShowsAFaceMadeLateAndMayLoseItAtAnyTime)
 {
     send("!POBJ Vistrel_OBJ.M=5,50,1,1\r!POBJ M.Alarm Value=70\r!POBJ M.Low Alarm=1\r"
