@@ -1,7 +1,9 @@
 #include "files/player/FileBrowser.h"
 
 #include "core/Reports.h"
+#include "core/Variables.h"
 #include "platform/Paths.h"
+#include "platform/Text.h"
 #include "platform/Widgets.h"
 
 #include <QBoxLayout>
@@ -59,21 +61,21 @@ QStringList drives()
 
 } // namespace
 
-FileBrowser::FileBrowser(Reports& reports)
+FileBrowser::FileBrowser(Reports& reports, const std::string& window)
     : m_reports(reports)
     , Drive1(named<QComboBox>("Drive1"))
     , Dir1(named<OpeningList>("Dir1",
-                              [this](const QListWidgetItem& item) {
+                              [this, window](const QListWidgetItem& item) {
                                   showFolder(fromQPath(item.data(Qt::UserRole).toString()),
-                                             "frmplayer Dir1_change  ");
+                                             window + " Dir1_change  ");
                               }))
     , File1(named<OpeningList>(
           "File1", [this](const QListWidgetItem& item) { fileOpened.notify(pathOf(item.text())); }))
 {
     Drive1->addItems(drives());
     Drive1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    connect(Drive1, &QComboBox::textActivated, this, [this](const QString& drive) {
-        showFolder(fromQPath(drive), "frmplayer Drive1_change  ");
+    connect(Drive1, &QComboBox::textActivated, this, [this, window](const QString& drive) {
+        showFolder(fromQPath(drive), window + " Drive1_change  ");
         selectDrive();
     });
     // A second click on a file counts too, as does choosing one with the keys.
@@ -140,6 +142,18 @@ void FileBrowser::listFolders()
 std::string FileBrowser::pathOf(const QString& fileName) const
 {
     return fromQPath(QDir(m_folder).filePath(fileName));
+}
+
+std::string macroFolder(const ProgramFolder& program, const MacroFiles& macros)
+{
+    const std::string folder(folderOf(program.macro(macros.currentFile)));
+    return !macros.currentFile.empty() && QFileInfo(toQPath(folder)).isDir() ? folder : program.macro();
+}
+
+bool isPictureName(std::string_view name)
+{
+    constexpr std::string_view pictureTypes[] = {"BMP", "GIF", "JPG", "WMF"};
+    return std::ranges::any_of(pictureTypes, [&](auto type) { return endsWithNoCase(name, type); });
 }
 
 } // namespace orvandel

@@ -13,8 +13,7 @@
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
-#include "platform/SoundModule.h"
-#include "platform/TextFile.h"
+#include "platform/Sound.h"
 #include "platform/Widgets.h"
 #include "plot/Plot.h"
 #include "plot/Replay.h"
@@ -23,7 +22,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLibrary>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -148,14 +146,15 @@ QLayout* frmPlayer::makeButtons()
 
 QLayout* frmPlayer::makeBrowser()
 {
-    auto* browser = new FileBrowser(m_needs.reports);
+    auto* browser = new FileBrowser(m_needs.reports, "frmplayer");
     browser->fileSelected.connect([this](const std::string& path) { File1_Click(path); });
     browser->fileOpened.connect([this](const std::string& path) { File1_DblClick(path); });
     browser->showFolder(m_needs.folder.data(), "frmplayer form_load  ");
 
     auto* folders = new QHBoxLayout;
-    folders->addWidget(commandButton(
-        "Command1", "Macro", [=, this] { browser->showFolder(macroFolder(), "frmplayer command1  "); }));
+    folders->addWidget(commandButton("Command1", "Macro", [=, this] {
+        browser->showFolder(macroFolder(m_needs.folder, m_needs.macroFiles), "frmplayer command1  ");
+    }));
     folders->addWidget(commandButton("Command2", "Media", [=, this] {
         browser->showFolder(m_needs.folder.media(), "frmplayer command2_click  ");
     }));
@@ -247,17 +246,9 @@ void frmPlayer::showPlot()
     Label3->setText("Showing Plot");
 }
 
-std::string frmPlayer::macroFolder() const
-{
-    const auto& current = m_needs.macroFiles.currentFile;
-    const std::string folder(folderOf(m_needs.folder.macro(current)));
-    return !current.empty() && QFileInfo(toQPath(folder)).isDir() ? folder : m_needs.folder.macro();
-}
-
 void frmPlayer::File1_Click(const std::string& path)
 {
-    constexpr std::string_view pictureTypes[] = {"BMP", "GIF", "JPG", "WMF"};
-    if (std::ranges::none_of(pictureTypes, [&](auto type) { return endsWithNoCase(path, type); }))
+    if (!isPictureName(path))
         return;
     showMediaPath(path);
     try {
@@ -276,25 +267,13 @@ void frmPlayer::File1_DblClick(const std::string& path)
             showOpenedPlot();
         } else if (endsWithNoCase(path, "WAV")) {
             showMediaPath(path);
-            playSound(path);
+            m_sound = startSound(m_needs.folder, path);
         } else if (endsWithNoCase(path, "TXT") && !m_needs.shell.editText(path)) {
             throw Error("No program is set up to open " + path);
         }
     } catch (const Error& error) {
         showFailure("An unspecified error occurred loading the file", error.what());
     }
-}
-
-void frmPlayer::playSound(const std::string& path)
-{
-    QLibrary module(toQPath(m_needs.folder.file("OrvandelSound.so")));
-    const auto play = reinterpret_cast<decltype(&orvandelPlaySound)>(module.resolve("orvandelPlaySound"));
-    if (!play)
-        throw Error(toBytes(module.errorString()));
-    std::string failure;
-    m_sound.reset(play(readFile(path), failure));
-    if (!m_sound)
-        throw Error(failure);
 }
 
 /// Shows the name by which an instruction would reach the file.

@@ -63,10 +63,8 @@ private:
     void viewPage(bool page1);
     void showPlot();
 
-    std::string macroFolder() const;
     void File1_Click(const std::string& path);
     void File1_DblClick(const std::string& path);
-    void playSound(const std::string& path);
     void showMediaPath(const std::string& path);
     void showFailure(std::string text, std::string reason);
 
