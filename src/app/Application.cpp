@@ -205,11 +205,14 @@ Application::Application(const Environment& environment)
     , optionsWindow(&mainWindow, {store, configuration, plot.spans(), link, state.rawdatain,
                                   state.fileOptions, state.plotOptions})
     , macroWindow(&mainWindow, {macroEditor, folder, store, reports.lstLog, state.logOptions})
+    , objectEditor(&mainWindow, {objects, state.rawdatain, state.macroOptions, state.macroFiles,
+                                 state.windowOptions, folder, store, reports, environment.prompts})
 {
     addKeywords();
     connectPump();
     connectMainWindow(*this);
     connectMacroEditor(*this);
+    connectObjectEditor(*this);
 }
 
 void Application::addKeywords()

@@ -14,6 +14,7 @@
 #include "macroedit/MacroEditor.h"
 #include "macroedit/frmMacro.h"
 #include "objects/PlotObjects.h"
+#include "objeditor/ObjectEditor.h"
 #include "platform/Keyring.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
@@ -68,6 +69,7 @@ public:
     frmMain mainWindow;
     frmOptions optionsWindow;
     frmMacro macroWindow;
+    ObjectEditor objectEditor;
 
 private:
     void addKeywords();

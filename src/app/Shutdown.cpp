@@ -27,6 +27,7 @@ void Form_Unload(Application& app)
     step([&] { app.files.logs.flush(); });
     step([&] { app.link.settings.savePort(); });
     step([&] { app.mainWindow.savePlacements(); });
+    step([&] { app.objectEditor.savePlacement(); });
     step([&] { app.store.flush(); });
 }
 

@@ -45,4 +45,11 @@ void connectMacroEditor(Application& app)
     }
 }
 
+void connectObjectEditor(Application& app)
+{
+    app.mainWindow.objectEditorToggled.connect([&app] { app.objectEditor.toggle(); });
+    app.objectEditor.macroEditorRequested.connect([&app] { app.macroWindow.present(); });
+    app.macroWindow.activated.connect(&app.macroWindow, [&app] { app.objectEditor.applyPendingEdits(); });
+}
+
 } // namespace orvandel

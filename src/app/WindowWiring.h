@@ -9,5 +9,6 @@ void connectMainWindow(Application& app);
 
 /// Gives the macro editor and the macro buttons their places in the other windows and in plot files.
 void connectMacroEditor(Application& app);
+void connectObjectEditor(Application& app);
 
 } // namespace orvandel
