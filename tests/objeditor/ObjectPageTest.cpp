@@ -134,6 +134,7 @@ TEST_F(ObjectEditing, AFieldThatCannotBeUsedEndsTheApplyWithOneMessage)
         enter(row(number), text);
         EXPECT_THAT(prompts.takeTexts(), ElementsAre(complaint)) << kind << number;
         EXPECT_EQ(object("It").Left, 33) << kind;
+        EXPECT_NE(row(number).palette().base(), row(0).palette().base()) << kind;
     }
 }
 

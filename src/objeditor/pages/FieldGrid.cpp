@@ -5,7 +5,9 @@
 #include "objeditor/Boxes.h"
 #include "objeditor/Dragging.h"
 #include "objeditor/PictureBox.h"
+#include "objeditor/palettes/MediaBrowser.h"
 #include "platform/Number.h"
+#include "platform/Tint.h"
 #include "platform/Widgets.h"
 
 namespace orvandel {
@@ -111,7 +113,7 @@ void FieldGrid::makePictureBox(std::size_t row, const QString& name)
             } catch (const Error&) {
                 return m_needs.reports.ErrLog("Invalid picture source");
             }
-            setText(row, item.text);
+            setText(row, mediaName(m_needs.folder, item.text));
             edited.notify();
         });
 }
@@ -199,6 +201,14 @@ void FieldGrid::clearPictures()
         if (m_rows[row].look == Look::Picture)
             setText(row, {});
     }
+}
+
+void FieldGrid::markFault(std::optional<std::size_t> faulty)
+{
+    for (const Row& row : m_rows)
+        row.txtObj->setPalette({});
+    if (faulty && *faulty < boxCount)
+        tint(*m_rows[*faulty].txtObj, QColor(255, 214, 214));
 }
 
 void FieldGrid::finishEntry(std::size_t row, const Signal<>& otherwise)

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 class QCheckBox;
 class QGridLayout;
@@ -30,6 +31,8 @@ public:
     std::string text(std::size_t row) const;
     void setText(std::size_t row, std::string_view text);
     void clearPictures();
+    /// Tints the box whose text could not be applied, and no other.
+    void markFault(std::optional<std::size_t> faulty);
 
     QLineEdit* const txtObjName;
 

@@ -94,7 +94,6 @@ void ObjectPage::connectBoxes()
     const auto takeName = [this] {
         if (editsPending || chkAutoSet->isChecked())
             OK_Click();
-        load(object());
     };
     onLeaving(m_grid->txtObjName, takeName);
     onEnter(m_grid->txtObjName, takeName);
@@ -111,6 +110,7 @@ void ObjectPage::load(const ObjectPointer& object)
 {
     // A box that loses the focus on the way finds no object to write to.
     m_object = {};
+    m_grid->markFault({});
     FrmObjOCX->load(nullptr);
     if (object)
         fill(*object);
@@ -123,7 +123,7 @@ void ObjectPage::load(const ObjectPointer& object)
 void ObjectPage::fill(TypePlotObj& object)
 {
     const KindFields& kind = fieldsOf(object.kind());
-    m_grid->arrange(kind.fields);
+    arrangeFor(object);
     for (const auto* fields : {&geometryFields(), &kind.fields}) {
         for (const KindField& field : *fields)
             fillRow(object, field);
@@ -139,12 +139,22 @@ void ObjectPage::fill(TypePlotObj& object)
     lblUpdate->setText(toQString(kind.hint));
     chkVisible->setChecked(object.Visible);
     m_font->load(object.font);
+}
 
+void ObjectPage::arrangeFor(const TypePlotObj& object)
+{
+    // Half-way, the parts of two kinds are shown together, which must not stretch the window.
+    layout()->setEnabled(false);
+    const KindFields& kind = fieldsOf(object.kind());
     m_font->setVisible(kind.hasFont);
     Label1->setVisible(kind.hasCode);
     txtObjCode->setVisible(kind.hasCode);
     FrmObjOCX->setVisible(object.kind() == ObjectKind::PlugIn);
-    cmdClrList->setVisible(dynamic_cast<ListObject*>(&object) || dynamic_cast<ImageObject*>(&object));
+    cmdClrList->setVisible(dynamic_cast<const ListObject*>(&object) ||
+                           dynamic_cast<const ImageObject*>(&object));
+    m_grid->arrange(kind.fields);
+    layout()->setEnabled(true);
+    layout()->invalidate();
 }
 
 void ObjectPage::fillRow(TypePlotObj& object, const KindField& field)
@@ -186,6 +196,7 @@ void ObjectPage::OK_Click()
     if (!target)
         return;
     editsPending = false;
+    m_grid->markFault({});
     target->refresh();
     try {
         applyTo(*target);
@@ -216,9 +227,12 @@ void ObjectPage::applyRows(TypePlotObj& object, const std::vector<KindField>& fi
 {
     for (const KindField& field : fields) {
         const std::string text = m_grid->text(field.row);
-        if (field.apply) {
-            failingAs([&] { return concat(field.prompt, " \"", text, "\" cannot be used."); },
-                      [&] { field.apply(object, text); });
+        try {
+            if (field.apply)
+                field.apply(object, text);
+        } catch (const Error&) {
+            m_grid->markFault(field.row);
+            throw Error(concat(field.prompt, " \"", text, "\" cannot be used."));
         }
     }
 }

@@ -37,6 +37,7 @@ public:
 private:
     QWidget* makeCodeFrame();
     void connectBoxes();
+    void arrangeFor(const TypePlotObj& object);
     void fill(TypePlotObj& object);
     void fillRow(TypePlotObj& object, const KindField& field);
 

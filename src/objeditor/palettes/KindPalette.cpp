@@ -80,7 +80,7 @@ QWidget* makeKindPalette(QWidget* plugInFiles)
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(
-        makeAdvice("Drag an object onto the plot. Shift and a right click on it bring back its page."));
+        makeAdvice("Drag an object onto the plot. To edit it later, hold Shift and right-click it."));
     layout->addLayout(grid);
     layout->addWidget(new QLabel("Additonal Controls"));
     layout->addWidget(plugInFiles, 1);

@@ -37,7 +37,7 @@ QWidget* makeSwatch(std::size_t index)
     const QColor colour = toQColor(index == 7 ? buttonFace : paletteColours[index]);
     QPalette colours;
     colours.setColor(QPalette::Window, colour);
-    colours.setColor(QPalette::WindowText, qGray(colour.rgb()) < 140 ? Qt::white : Qt::black);
+    colours.setColor(QPalette::WindowText, colour.green() < 160 ? Qt::white : Qt::black);
 
     auto* swatch = named<QLabel>(QString("picColor%1").arg(index), QString::number(index));
     swatch->setPalette(colours);
