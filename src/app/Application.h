@@ -18,6 +18,7 @@
 #include "platform/Keyring.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
+#include "plot/MediaPictures.h"
 #include "plot/Plot.h"
 #include "settings/Configuration.h"
 #include "settings/Link.h"
@@ -55,6 +56,7 @@ public:
     Link link;
     UploadSettings upload;
     MacroEngine macros;
+    MediaPictures media{folder, guard};
     Plot plot;
     PlotObjects objects;
     Configuration configuration;

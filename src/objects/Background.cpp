@@ -1,10 +1,10 @@
 #include "objects/Background.h"
 
-#include "objects/MediaPictures.h"
 #include "objects/PanelMetrics.h"
 #include "objects/TypePlotObj.h"
 #include "platform/Error.h"
 #include "platform/Number.h"
+#include "plot/MediaPictures.h"
 
 #include <QPainter>
 

@@ -56,14 +56,12 @@ Panel::Panel(PlotObjects& objects, Plot& plot, const WindowOptions& options, QWi
         m_tableChanged = true;
         m_frameUpdate.request();
     });
-    objects.oBack.picture().changed.connect(this, [this] {
-        m_backgroundChanged = true;
-        m_frameUpdate.request();
-    });
+    objects.oBack.picture().changed.connect(this, [this] { m_frameUpdate.request(); });
     objects.focusRequested.connect(this, [this](const ObjectPointer& object) {
         m_wantsFocus = object;
         m_frameUpdate.request();
     });
+    m_frameUpdate.request();
 }
 
 QSize Panel::sizeHint() const
@@ -82,8 +80,7 @@ void Panel::catchUp()
 {
     if (std::exchange(m_tableChanged, false))
         matchViewsToTable();
-    if (std::exchange(m_backgroundChanged, false))
-        update();
+    update(m_objects.oBack.picture().takeChangedArea());
 
     const ObjectPointer focused = std::exchange(m_wantsFocus, {}).lock();
     if (ObjectView* view = focused ? viewOf(*focused) : nullptr) {

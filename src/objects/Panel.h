@@ -56,7 +56,6 @@ private:
     std::vector<ObjectView*> m_views;
     std::weak_ptr<TypePlotObj> m_wantsFocus;
     bool m_tableChanged = true;
-    bool m_backgroundChanged = true;
     QTimer tmrResize;
     FrameUpdate m_frameUpdate;
 };

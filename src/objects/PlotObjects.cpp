@@ -31,7 +31,7 @@ bool isBanner(const ObjectPointer& object)
 
 PlotObjects::PlotObjects(const Needs& needs)
     : code(needs.rawdatain, needs.latest, needs.substitution, needs.reports)
-    , media(needs.folder, needs.guard)
+    , media(needs.media)
     , plugIns({needs.folder, needs.security, needs.clock, needs.prompts, needs.shell})
     , oBack(media)
     , PTimer{{{needs.clock, code, "!POBJ Update"}, {needs.clock, code}}}

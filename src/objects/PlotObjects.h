@@ -1,12 +1,12 @@
 #pragma once
 
 #include "objects/Background.h"
-#include "objects/MediaPictures.h"
 #include "objects/ObjectCode.h"
 #include "objects/ObjectTable.h"
 #include "objects/ObjectTimer.h"
 #include "objects/PanelMetrics.h"
 #include "objects/hosting/PluginLoader.h"
+#include "plot/MediaPictures.h"
 
 namespace orvandel {
 
@@ -49,6 +49,7 @@ public:
         Substitution& substitution;
         LookupFile& lookupFile;
         Plot& plot;
+        MediaPictures& media;
         const NamedValues& namedValues;
         SecurityOptions& security;
         Prompts& prompts;
@@ -85,7 +86,7 @@ public:
 
     ObjectTable objTable;
     ObjectCode code;
-    MediaPictures media;
+    MediaPictures& media;
     PluginLoader plugIns;
 
     Background oBack;

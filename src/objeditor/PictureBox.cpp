@@ -1,6 +1,6 @@
 #include "objeditor/PictureBox.h"
 
-#include "objects/MediaPictures.h"
+#include "plot/MediaPictures.h"
 
 namespace orvandel {
 

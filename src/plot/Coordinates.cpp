@@ -88,7 +88,7 @@ double Coordinates::height(std::string_view text, const Target& target) const
     case 'P':
         return percentOfWay(number, height(frame.refY, target), height(frame.refY2, target));
     default:
-        return target.axes.LogC(number * multiplier(target));
+        return target.heightOf(number * multiplier(target));
     }
 }
 

@@ -24,7 +24,6 @@ int widthOf(const DrawingCall& call)
 
 Drawings::Drawings(const Needs& needs)
     : m_needs(needs)
-    , m_images(needs.folder)
 {
     addKeywords();
 }
@@ -108,7 +107,7 @@ void Drawings::drawFigure(const Figure& figure, DrawingCall& call, const Target&
     if (!target.axes.isValid())
         return;
     auto painting =
-        figure.read({ParseData(call.arguments), target, m_needs.coordinates, m_images, drawLineWidth});
+        figure.read({ParseData(call.arguments), target, m_needs.coordinates, m_needs.media, drawLineWidth});
     if (!target.isObject && !m_needs.options.mnuDrawing)
         return;
     if (!clipped)
@@ -165,7 +164,7 @@ Picture::Painting Drawings::readBackground(const Target& page)
 {
     std::string arguments = m_needs.options.bgImageName;
     resolveTimes(arguments, {0, 2});
-    return findFigure("IMGP")->read({ParseData(arguments), page, m_needs.coordinates, m_images});
+    return findFigure("IMGP")->read({ParseData(arguments), page, m_needs.coordinates, m_needs.media});
 }
 
 void Drawings::drawBackground(const Target& page)

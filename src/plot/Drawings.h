@@ -2,7 +2,6 @@
 
 #include "core/KeywordTable.h"
 #include "plot/Coordinates.h"
-#include "plot/ImageCache.h"
 #include "plot/Picture.h"
 
 #include <array>
@@ -11,6 +10,7 @@
 
 namespace orvandel {
 
+class MediaPictures;
 class Pages;
 class Reports;
 class Traces;
@@ -37,7 +37,7 @@ public:
         Coordinates& coordinates;
         Traces& traces;
         const DrawingTable& otherKeywords;
-        const ProgramFolder& folder;
+        MediaPictures& media;
         Reports& reports;
     };
 
@@ -73,7 +73,6 @@ private:
                         const std::function<void()>& step);
 
     const Needs m_needs;
-    ImageCache m_images;
     int m_depth = 0;
 };
 

@@ -4,7 +4,7 @@
 #include "platform/Number.h"
 #include "plot/Coordinates.h"
 #include "plot/Grid.h"
-#include "plot/ImageCache.h"
+#include "plot/MediaPictures.h"
 
 #include <QPainter>
 
@@ -221,12 +221,7 @@ Painting image(const FigureCall& call)
     const QImage source = call.images.load(trim(call.fields.rest(4)));
     if (!isWithinReach(box))
         return nothing;
-    return [=, ratio = call.target.picture.pixelRatio()](QPainter& painter) {
-        // QPainter skips pixels when it reduces a picture; scaled() averages them.
-        const QSize size = (box.size() * ratio).toSize().boundedTo(source.size()).expandedTo({1, 1});
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(box, source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    };
+    return [=](QPainter& painter) { drawStretched(painter, box, source); };
 }
 
 constexpr Figure figures[] = {

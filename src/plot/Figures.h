@@ -10,14 +10,14 @@
 namespace orvandel {
 
 class Coordinates;
-class ImageCache;
+class MediaPictures;
 
 /// A figure's arguments, and what it takes to read them.
 struct FigureCall {
     const Fields& fields;
     const Target& target;
     Coordinates& coordinates;
-    ImageCache& images;
+    MediaPictures& images;
     int drawLineWidth = 1;
 };
 

@@ -57,7 +57,7 @@ public:
 private:
     double yOf(double height) const
     {
-        return m_area.bottom() - (height - m_axes.lo()) / m_axes.valueSpan() * m_area.height();
+        return std::lerp(m_area.bottom(), m_area.top(), (height - m_axes.lo()) / m_axes.valueSpan());
     }
 
     Tick row(double height) const
@@ -183,7 +183,8 @@ private:
     {
         const double divisor = m_style.timeFormat.start ? 1800 : 1500;
         const auto metrics = chooseFont(divisor, columns, 2 * (m_size.width() - m_area.right()));
-        const double baseline = m_area.bottom() + m_gap + 1 + metrics.capHeight() * 1.15;
+        const double baseline =
+            std::min(m_area.bottom() + m_gap + 1 + metrics.capHeight() * 1.15, m_size.height() - 2);
         double free = -m_size.width();
         for (const auto& [x, text] : columns) {
             const double width = metrics.horizontalAdvance(text);
@@ -211,8 +212,14 @@ private:
     {
         const Tick label{m_area.left(), scaleText(m_style.Aunits)};
         const auto metrics = chooseFont(1250, {label}, m_size.width() - 2 * m_gap);
-        paintText(std::max(m_gap, label.position - metrics.horizontalAdvance(label.text) / 2),
-                  m_area.top() - m_gap - metrics.capHeight() * 0.7, label.text);
+        const double centred = label.position - metrics.horizontalAdvance(label.text) / 2;
+        const double baseline = m_area.top() - m_gap - metrics.capHeight() * 0.7;
+        const double highest = metrics.capHeight() + 2;
+        // A low plot area has no room above its top value, so the label moves out of that one's way.
+        if (baseline < highest)
+            paintText(m_area.left() + m_gap, highest, label.text);
+        else
+            paintText(std::max(m_gap, centred), baseline, label.text);
     }
 
     QPainter& m_painter;

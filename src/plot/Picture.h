@@ -106,6 +106,14 @@ struct Target {
     /// `inObjGrid`: an object's picture or the panel, to which the multiplier and the display switches do
     /// not apply.
     bool isObject = true;
+    /// Plain values grow downwards, as they do on meters and gauges.
+    bool isUpsideDown = false;
+
+    /// The height at which a value is drawn.
+    double heightOf(double value) const
+    {
+        return isUpsideDown ? axes.mirrored(axes.LogC(value)) : axes.LogC(value);
+    }
 };
 
 } // namespace orvandel

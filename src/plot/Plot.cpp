@@ -38,7 +38,7 @@ Plot::Plot(const Needs& needs)
     , m_traces(std::make_unique<Traces>(needs.ranges, needs.displayOptions, needs.time, *m_coordinates,
                                         needs.statistics, needs.history))
     , m_drawings(std::make_unique<Drawings>(Drawings::Needs{needs.displayOptions, *m_pages, *m_coordinates,
-                                                            *m_traces, needs.drawingKeywords, needs.folder,
+                                                            *m_traces, needs.drawingKeywords, needs.media,
                                                             needs.reports}))
     , m_replay(std::make_unique<Replay>(
           Replay::Needs{needs.history, needs.constantDrawings, needs.displayOptions, needs.time, *m_pages,

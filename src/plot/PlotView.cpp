@@ -7,27 +7,18 @@
 #include "plot/PlotCommands.h"
 #include "plot/PointerReadout.h"
 #include "plot/Replay.h"
+#include "plot/ZoomBand.h"
 
 #include <QMouseEvent>
-#include <QRubberBand>
 
 namespace orvandel {
-
-namespace {
-
-bool isZooming(const QMouseEvent& event)
-{
-    return event.modifiers() == Qt::ShiftModifier && event.button() != Qt::RightButton;
-}
-
-} // namespace
 
 PlotView::PlotView(Plot& plot, QWidget* parent)
     : QWidget(parent)
     , m_plot(plot)
     , m_pages{named<PictureView>("PicData", plot.pages().PicData, this),
               named<PictureView>("PicData2", plot.pages().PicData2, this)}
-    , m_zoomBand(new QRubberBand(QRubberBand::Rectangle, this))
+    , m_zoomBand(new ZoomBand(this))
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
@@ -56,39 +47,27 @@ void PlotView::fitPages()
     m_plot.resizePages(size(), devicePixelRatio());
 }
 
-QPointF PlotView::pointOf(const QMouseEvent& event) const
+QPointF PlotView::pointAt(QPointF pixel) const
 {
-    return m_plot.pages().viewed().fromPixels(event.position());
+    return m_plot.pages().viewed().fromPixels(pixel);
 }
 
 void PlotView::mouseMoveEvent(QMouseEvent* event)
 {
-    m_plot.pointer().moveOverPage(pointOf(*event));
-    if (m_zoomBand->isVisible())
-        m_zoomBand->setGeometry(QRect::span(m_zoomAnchor, event->position().toPoint()));
+    m_plot.pointer().moveOverPage(pointAt(event->position()));
+    m_zoomBand->follow(*event);
 }
 
 void PlotView::mousePressEvent(QMouseEvent* event)
 {
-    m_plot.pointer().record(pointOf(*event));
-    event->setAccepted(event->button() != Qt::RightButton);
-    if (!isZooming(*event))
-        return;
-    m_plot.pointer().zoomStart = pointOf(*event);
-    m_zoomAnchor = event->position().toPoint();
-    m_zoomBand->setGeometry({m_zoomAnchor, QSize()});
-    m_zoomBand->show();
-    setCursor(Qt::CrossCursor);
+    m_plot.pointer().record(pointAt(event->position()));
+    m_zoomBand->press(*event);
 }
 
 void PlotView::mouseReleaseEvent(QMouseEvent* event)
 {
-    // Only a drag that began here zooms: an older start point may belong to other axes.
-    const bool wasDragging = !m_zoomBand->isHidden();
-    m_zoomBand->hide();
-    unsetCursor();
-    if (const auto start = m_plot.pointer().zoomStart; wasDragging && start && isZooming(*event))
-        m_plot.commands().zoom(*start, pointOf(*event));
+    if (const auto start = m_zoomBand->release(*event))
+        m_plot.commands().zoom(pointAt(*start), pointAt(event->position()));
 }
 
 void PlotView::mouseDoubleClickEvent(QMouseEvent* event)

@@ -4,15 +4,14 @@
 
 #include <array>
 
-class QRubberBand;
-
 namespace orvandel {
 
 class PictureView;
 class Plot;
+class ZoomBand;
 
 /// The plot on screen: it shows the page on view, keeps the pages at its own size, and turns the mouse into
-/// the readout, the zoom and the ".DblClick" routine. Presses of the right button go on to its parent.
+/// the readout, the zoom and the ".DblClick" routine.
 class PlotView : public QWidget {
 public:
     explicit PlotView(Plot& plot, QWidget* parent = nullptr);
@@ -26,13 +25,13 @@ protected:
 
 private:
     void fitPages();
-    QPointF pointOf(const QMouseEvent& event) const;
+    /// In the scale of the page on view.
+    QPointF pointAt(QPointF pixel) const;
 
     Plot& m_plot;
     /// `PicData` and `PicData2`.
     std::array<PictureView*, 2> m_pages;
-    QRubberBand* m_zoomBand;
-    QPoint m_zoomAnchor;
+    ZoomBand* m_zoomBand;
 };
 
 } // namespace orvandel

@@ -113,6 +113,7 @@ void PointerReadout::show(const Target& target, QPointF point)
         return m_coordinates.timeFormat().CRealT(
             divide(point.x(), m_ranges.mnuRealTime ? 1 : *m_ranges.timeDivisor));
     });
+    position = concat(*txtPlotTime, ", ", *txtPlotVal);
 }
 
 void PointerReadout::record(QPointF point)
@@ -125,7 +126,6 @@ void PointerReadout::moveOverPage(QPointF point)
 {
     record(point);
     show(m_pages.target(), point);
-    position = concat(*txtPlotTime, ", ", *txtPlotVal);
 }
 
 } // namespace orvandel

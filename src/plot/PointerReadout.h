@@ -25,18 +25,17 @@ public:
     void addValues(ValueTable& table);
     void addInstructions(InstructionTable& table, Device& device);
 
-    /// Writes the `txt` boxes for a point in the target's scale. A box whose formula fails keeps its text.
+    /// Writes the `txt` boxes and `position` for a point in the target's scale. A box whose formula fails
+    /// keeps its text.
     void show(const Target& target, QPointF point);
     /// Sets `mouseX` and `mouseY`.
     void record(QPointF point);
-    /// The mouse has moved over a page: does both, and writes `position`.
+    /// The mouse has moved over a page: does both.
     void moveOverPage(QPointF point);
 
     /// In the scale of the picture that the mouse was over.
     double mouseX = 255;
     double mouseY = 255;
-    /// `zoomStartX` and `zoomStartY`; see Axes::zoomedTo().
-    std::optional<QPointF> zoomStart;
 
     /// For the status bar: the time and the value.
     Setting<std::string> position;

@@ -113,7 +113,7 @@ void Traces::drawSample(const Target& target, std::size_t trace, std::optional<P
     if (!isShown || !axes.isValid() || sample.time <= axes.TMIN() || sample.time > axes.TMAX())
         return;
     const auto pointOf = [&](Picture::Sample s) {
-        return QPointF(s.time, axes.mirrored(std::clamp(axes.LogC(s.value), axes.lo(), axes.hi())));
+        return QPointF(s.time, axes.mirrored(std::clamp(target.heightOf(s.value), axes.lo(), axes.hi())));
     };
     drawClipped(target, trace, pointOf(start), pointOf(sample),
                 {colour, m_options.widthAnalog, target.picture.DrawMode});

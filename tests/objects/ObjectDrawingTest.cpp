@@ -52,14 +52,14 @@ TEST_F(ObjectPictures, APlotAreasValueIsASampleOfItsChannel)
 
 TEST_F(ObjectPictures, DrawingsOnThePanelAndOnMetersLastUntilTheyAreRedrawn)
 {
-    instruct({"oMeter.M=0,50,,,0,100,0,100", "M.D=FREC 0,0,100,100,12", "oBack.D=FREC 0,0,50,50,12"});
+    instruct({"oMeter.M=0,50,,,0,100,0,100", "M.D=FREC 0,0,100,50,12", "oBack.D=FREC 0,0,50,50,12"});
     EXPECT_EQ(colourAt(objects().oBack.picture().image(), 0.25, 0.75), Qt::red);
     EXPECT_NE(colourAt(objects().oBack.picture().image(), 0.25, 0.25), Qt::red);
-    EXPECT_EQ(colourIn("M", 0.5, 0.5), Qt::red);
+    EXPECT_EQ(colourIn("M", 0.5, 0.25), Qt::red);
 
     send("!REFR\r!POBJ M=5");
     EXPECT_NE(colourAt(objects().oBack.picture().image(), 0.25, 0.75), Qt::red);
-    EXPECT_NE(colourIn("M", 0.5, 0.5), Qt::red);
+    EXPECT_NE(colourIn("M", 0.5, 0.25), Qt::red);
 }
 
 TEST_F(ObjectPictures, ADrawingCannotRecurseOrDeleteItsObject)

@@ -9,6 +9,7 @@
 
 #include <QListView>
 #include <QMimeData>
+#include <QScreen>
 #include <QTest>
 
 namespace orvandel {
@@ -69,6 +70,28 @@ protected:
 
     Panel panel{objects(), app().plot, state().windowOptions};
 };
+
+TEST_F(PanelOnScreen, EveryChangeOfAPictureReachesTheScreen)
+{
+    layOut({"oPlot.P=50,50,40,40,0,10,0,10"});
+    // From the screen, because QWidget::grab() would paint afresh.
+    const auto shownAt = [&](QPoint point) {
+        QCoreApplication::processEvents();
+        return panel.screen()->grabWindow(panel.winId()).toImage().pixelColor(point);
+    };
+    const std::tuple<std::string_view, QPoint, QColor> changes[] = {
+        {"oBack=12", at(40, 80), Qt::red},
+        {"oBack=9", at(40, 80), Qt::blue},
+        {"oBack.D=FREC 30,70,50,90,14", at(40, 80), Qt::yellow},
+        {"P.D=FREC 0,0,10,10,12", at(70, 30), Qt::red},
+        {"P.D=FREC 0,0,10,10,9", at(70, 30), Qt::blue},
+    };
+    for (const auto& [instruction, point, colour] : changes) {
+        shownAt(point);
+        layOut({instruction});
+        EXPECT_EQ(shownAt(point), colour) << instruction;
+    }
+}
 
 TEST_F(PanelOnScreen, WidgetsFollowTheirObjectsAndThePanelsSize)
 {

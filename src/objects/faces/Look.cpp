@@ -54,6 +54,25 @@ void paintPlaceholder(QPainter& painter, const QRectF& area)
     painter.restore();
 }
 
+void drawCaption(QPainter& painter, const QRect& area, int flags, const QString& text)
+{
+    QFont font = painter.font();
+    const int smallest = std::max(8, font.pixelSize() * 2 / 3);
+    const auto isCut = [&] {
+        const QRect needed = painter.boundingRect(area, flags, text);
+        return needed.height() > area.height() || (flags & Qt::TextWordWrap && needed.width() > area.width());
+    };
+    bool cut = isCut();
+    while (cut && font.pixelSize() > smallest) {
+        font.setPixelSize(std::max(smallest, font.pixelSize() * 9 / 10));
+        painter.setFont(font);
+        cut = isCut();
+    }
+    if (cut && painter.fontMetrics().height() < area.height())
+        flags &= ~int(Qt::AlignVCenter);
+    painter.drawText(area, flags, text);
+}
+
 void drawLettering(QPainter& painter, const QRectF& box, Qt::Alignment alignment, const QString& text,
                    double pixelSize, const QColor& colour, bool bold)
 {

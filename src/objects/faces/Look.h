@@ -33,6 +33,10 @@ void paintCard(QPainter& painter, const QRectF& area);
 /// What an image shows until it has a picture.
 void paintPlaceholder(QPainter& painter, const QRectF& area);
 
+/// Draws a caption in the painter's font, or in a somewhat smaller one if it would be cut: fonts grow with
+/// the window's width alone, so they outgrow their objects in a wide window. What still does not fit shows
+/// its first lines.
+void drawCaption(QPainter& painter, const QRect& area, int flags, const QString& text);
 /// One line of an instrument's lettering, made smaller than `pixelSize` if it would not fit `box`.
 void drawLettering(QPainter& painter, const QRectF& box, Qt::Alignment alignment, const QString& text,
                    double pixelSize, const QColor& colour, bool bold = false);

@@ -96,7 +96,8 @@ Axes DialObject::axes() const
 
 Target DialObject::drawingTarget()
 {
-    const Target target = CanvasObject::drawingTarget();
+    Target target = CanvasObject::drawingTarget();
+    target.isUpsideDown = scale.maximum > scale.alarmMinimum;
     paintPicture();
     m_isDrawnOn = true;
     refresh();

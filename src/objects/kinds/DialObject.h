@@ -18,7 +18,8 @@ public:
     void set(ValueSetting& setting) override;
     void placed() override { redraw(); }
 
-    /// From the scale minimum to the alarm maximum across, and between the other two limits upwards.
+    /// From the scale minimum to the alarm maximum across, and from the alarm minimum at the top to the
+    /// scale maximum at the bottom.
     Axes axes() const override;
     Target drawingTarget() override;
     QImage Image() override;

@@ -1,8 +1,8 @@
 #include "objects/kinds/ImageObject.h"
 
 #include "core/Reports.h"
-#include "objects/MediaPictures.h"
 #include "objects/ObjectCode.h"
+#include "plot/MediaPictures.h"
 
 namespace orvandel {
 

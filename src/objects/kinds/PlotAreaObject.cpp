@@ -3,10 +3,10 @@
 #include "core/InputBuffer.h"
 #include "core/Ranges.h"
 #include "core/Reports.h"
-#include "objects/MediaPictures.h"
 #include "objects/ObjectCode.h"
 #include "objects/PanelMetrics.h"
 #include "platform/Number.h"
+#include "plot/MediaPictures.h"
 #include "plot/Plot.h"
 
 namespace orvandel {
@@ -82,6 +82,8 @@ void PlotAreaObject::restart()
 {
     resizePicture();
     m_picture.clear();
+    // The mouse needs the scale even where no grid is drawn.
+    m_picture.setScale(axes().scale(m_ranges.mnuRGAP));
     if (leadingNumber(showGridFlag) == 1)
         drawGrid();
 }
@@ -99,7 +101,7 @@ void PlotAreaObject::placed()
     // What the area holds is stretched: no redraw may come, and one that does not refresh ignores it.
     const QImage kept = m_picture.image();
     resizePicture();
-    m_picture.paint([&](QPainter& painter) { drawStretched(painter, {{}, m_picture.size()}, kept); });
+    m_picture.paint([&](QPainter& painter) { drawStretched(painter, QRect({}, m_picture.size()), kept); });
 }
 
 void PlotAreaObject::click()

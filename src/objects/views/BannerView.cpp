@@ -14,7 +14,7 @@ void BannerView::paintEvent(QPaintEvent*)
     painter.setPen(toQColor(model().ForeColor));
     // No character is narrower than a pixel, so the rest of a long text need not be laid out.
     const QString text = toQString(std::string_view(model().Text).substr(0, std::size_t(width())));
-    painter.drawText(rect().adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::TextSingleLine, text);
+    drawCaption(painter, rect().adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::TextSingleLine, text);
 }
 
 } // namespace orvandel

@@ -26,8 +26,8 @@ private:
         paintPlate(painter, rect(), fill, hasFocus() || isDown() ? Look::accent : Look::outline.darker(110),
                    std::clamp(height() / 7.0, 3.0, 8.0));
         painter.setPen(Look::ink);
-        painter.drawText(rect().adjusted(3, isDown() ? 2 : 0, -3, 0),
-                         Qt::AlignCenter | Qt::TextWordWrap | Qt::TextHideMnemonic, text());
+        drawCaption(painter, rect().adjusted(3, 1, -3, -1).translated(0, isDown() ? 1 : 0),
+                    Qt::AlignCenter | Qt::TextWordWrap | Qt::TextHideMnemonic, text());
     }
 
     void keyPressEvent(QKeyEvent* event) override

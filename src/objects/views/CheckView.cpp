@@ -25,8 +25,8 @@ private:
         const QRect box(side / 4, (height() - side) / 2, side, side);
         paintBox(painter, box);
         painter.setPen(palette().text().color());
-        painter.drawText(rect().adjusted(box.right() + side / 2, 0, 0, 0),
-                         Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextHideMnemonic, text());
+        drawCaption(painter, rect().adjusted(box.right() + side / 2, 0, 0, 0),
+                    Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextHideMnemonic, text());
     }
 
     void paintBox(QPainter& painter, const QRectF& box) const

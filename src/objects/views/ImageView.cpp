@@ -1,8 +1,8 @@
 #include "objects/views/ImageView.h"
 
-#include "objects/MediaPictures.h"
 #include "objects/PanelMetrics.h"
 #include "objects/faces/Look.h"
+#include "plot/MediaPictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -18,13 +18,9 @@ void LabelView::paintEvent(QPaintEvent*)
 
     const int margin = label.isCentred() ? 1 : 4;
     const QRect area = rect().adjusted(margin, margin - 1, -margin, 1 - margin);
-    const QString text = toQString(withLineEnds(label.Text(), "\n"));
-    const int flags = Qt::TextWordWrap | (label.isCentred() ? Qt::AlignHCenter : Qt::AlignLeft);
-    // A text of more lines than fit shows its first ones.
-    const int needed = painter.boundingRect(area, flags, text).height();
-    const bool isMiddle = label.isCentred() && needed <= std::max(area.height(), fontMetrics().height() + 1);
     painter.setPen(toQColor(label.ForeColor));
-    painter.drawText(area, flags | (isMiddle ? Qt::AlignVCenter : Qt::AlignTop), text);
+    drawCaption(painter, area, Qt::TextWordWrap | (label.isCentred() ? Qt::AlignCenter : Qt::AlignLeft),
+                toQString(withLineEnds(label.Text(), "\n")));
 }
 
 void LabelView::mouseReleaseEvent(QMouseEvent* event)

@@ -2,6 +2,7 @@
 
 #include "objects/faces/Look.h"
 #include "plot/PointerReadout.h"
+#include "plot/ZoomBand.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,12 +14,18 @@ PlotAreaView::PlotAreaView(ObjectPointer object, const PanelMetrics& metrics, QW
     : ViewOf(std::move(object), metrics, panel)
     , m_pointer(pointer)
     , m_macroMenuRequested(macroMenuRequested)
-    , m_zoomBand(new QRubberBand(QRubberBand::Rectangle, this))
+    , m_zoomBand(new ZoomBand(this))
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_zoomBand->hide();
     model().picture().changed.connect(this, [this] { requestFrame(); });
+}
+
+void PlotAreaView::catchUp()
+{
+    // The picture may be stretched over the view, so all of it is repainted.
+    model().picture().takeChangedArea();
+    update();
 }
 
 void PlotAreaView::paintEvent(QPaintEvent*)
@@ -29,44 +36,34 @@ void PlotAreaView::paintEvent(QPaintEvent*)
     paintPlate(painter, rect(), Qt::NoBrush, Look::outline, 0);
 }
 
-QPointF PlotAreaView::pointOf(const QMouseEvent& event) const
+QPointF PlotAreaView::pointAt(QPointF pixel) const
 {
     const QRectF scale = model().picture().scale();
-    return scale.topLeft() + QPointF(event.position().x() * scale.width() / std::max(1, width()),
-                                     event.position().y() * scale.height() / std::max(1, height()));
+    return scale.topLeft() + QPointF(pixel.x() * scale.width() / std::max(1, width()),
+                                     pixel.y() * scale.height() / std::max(1, height()));
 }
 
 void PlotAreaView::mouseMoveEvent(QMouseEvent* event)
 {
-    m_pointer.show({model().picture(), model().axes()}, pointOf(*event));
+    const QPointF point = pointAt(event->position());
+    m_pointer.show({model().picture(), model().axes()}, point);
     if (event->buttons() == Qt::LeftButton)
-        m_pointer.record(pointOf(*event));
-    if (m_zoomBand->isVisible())
-        m_zoomBand->setGeometry(QRect(m_zoomAnchor, event->position().toPoint()).normalized());
+        m_pointer.record(point);
+    m_zoomBand->follow(*event);
 }
 
 void PlotAreaView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::RightButton) {
+    if (event->button() == Qt::RightButton)
         m_macroMenuRequested.notify(event->globalPosition().toPoint());
-    } else if (event->button() == Qt::LeftButton && event->modifiers() == Qt::ShiftModifier) {
-        m_pointer.zoomStart = pointOf(*event);
-        m_zoomAnchor = event->position().toPoint();
-        m_zoomBand->setGeometry({m_zoomAnchor, QSize()});
-        m_zoomBand->show();
-        setCursor(Qt::CrossCursor);
-    } else {
-        m_pointer.record(pointOf(*event));
-    }
+    else if (!m_zoomBand->press(*event))
+        m_pointer.record(pointAt(event->position()));
 }
 
 void PlotAreaView::mouseReleaseEvent(QMouseEvent* event)
 {
-    // Only a drag that began here zooms: a start point from another picture is in another scale.
-    if (m_zoomBand->isVisible() && event->modifiers() == Qt::ShiftModifier && m_pointer.zoomStart)
-        model().zoom(*m_pointer.zoomStart, pointOf(*event));
-    m_zoomBand->hide();
-    unsetCursor();
+    if (const auto start = m_zoomBand->release(*event))
+        model().zoom(pointAt(*start), pointAt(event->position()));
     if (isClick(*event, *this))
         model().click();
 }

@@ -3,11 +3,10 @@
 #include "objects/kinds/PlotAreaObject.h"
 #include "objects/views/ObjectView.h"
 
-#include <QRubberBand>
-
 namespace orvandel {
 
 class PointerReadout;
+class ZoomBand;
 
 /// A plot area: its picture, and the mouse's readout, click and zoom.
 class PlotAreaView final : public ViewOf<PlotAreaObject> {
@@ -16,18 +15,18 @@ public:
                  const Signal<QPoint>& macroMenuRequested);
 
 private:
+    void catchUp() override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
     /// In the picture's scale.
-    QPointF pointOf(const QMouseEvent& event) const;
+    QPointF pointAt(QPointF pixel) const;
 
     PointerReadout& m_pointer;
     const Signal<QPoint>& m_macroMenuRequested;
-    QRubberBand* m_zoomBand;
-    QPoint m_zoomAnchor;
+    ZoomBand* m_zoomBand;
 };
 
 } // namespace orvandel

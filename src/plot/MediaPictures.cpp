@@ -1,4 +1,4 @@
-#include "objects/MediaPictures.h"
+#include "plot/MediaPictures.h"
 
 #include "core/FileGuard.h"
 #include "platform/Error.h"
@@ -11,7 +11,7 @@ namespace orvandel {
 
 namespace {
 
-constexpr qsizetype cachedBytes = 16 << 20;
+constexpr qsizetype cachedBytes = 64 << 20;
 constexpr qint64 mostPixelsRead = 50'000'000;
 /// A larger picture is scaled down to this, which no screen exceeds by much.
 constexpr QSize largestKept{3840, 2400};
@@ -67,11 +67,12 @@ QImage shrunkTo(QSize size, const QImage& image)
     return image.scaled(size.boundedTo(image.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-void drawStretched(QPainter& painter, const QRect& area, const QImage& image)
+void drawStretched(QPainter& painter, const QRectF& area, const QImage& image)
 {
     // The painter's own filter looks at four pixels only, which makes a shrunken picture grainy.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(area, shrunkTo(area.size() * painter.device()->devicePixelRatioF(), image));
+    const QSize pixels = (area.size() * painter.device()->devicePixelRatioF()).toSize();
+    painter.drawImage(area, shrunkTo(pixels.expandedTo({1, 1}), image));
 }
 
 } // namespace orvandel

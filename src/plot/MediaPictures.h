@@ -12,8 +12,8 @@ namespace orvandel {
 class FileGuard;
 class ProgramFolder;
 
-/// Reads the pictures that objects show. Recent ones are kept until they change on disk, so that a lamp can
-/// blink between two files on every data line.
+/// Reads the pictures that drawings and objects show. Recent ones are kept until they change on disk, so
+/// that a lamp can blink between two files on every data line.
 class MediaPictures {
 public:
     MediaPictures(const ProgramFolder& folder, const FileGuard& guard);
@@ -37,6 +37,6 @@ private:
 /// `image`, made no larger than `size` either way by averaging its pixels.
 QImage shrunkTo(QSize size, const QImage& image);
 /// Fills `area` with `image`.
-void drawStretched(QPainter& painter, const QRect& area, const QImage& image);
+void drawStretched(QPainter& painter, const QRectF& area, const QImage& image);
 
 } // namespace orvandel
