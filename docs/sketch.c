@@ -1,0 +1,18 @@
+// For an ATmega328P at 16 MHz: plots the voltage on pin ADC0, and its running mean, at 9600 baud.
+// avr-gcc -std=c11 -Os -mmcu=atmega328p -DF_CPU=16000000 -o sketch.elf sketch.c
+#include <avr/io.h>
+#include <stdio.h>
+#include <util/delay.h>
+
+static int put(char c, FILE* uart) { loop_until_bit_is_set(UCSR0A, UDRE0); UDR0 = c; return 0; }
+
+int main(void)
+{
+    UBRR0 = F_CPU / 16 / 9600 - 1; UCSR0B = _BV(TXEN0); ADMUX = _BV(REFS0); fdevopen(put, NULL);
+    printf("\r!TITL Pin ADC0\r!SPAN 0,1023\r!PNTS 5000\r!PLOT ON\r"); // Every line ends in CR.
+    for (long sum = 0;; _delay_ms(50)) {
+        for (ADCSRA = _BV(ADEN) | _BV(ADSC) | 7; bit_is_set(ADCSRA, ADSC);) {}
+        sum += ADC - sum / 8;
+        printf("%u,%ld\r", ADC, sum / 8); // Each number is a trace.
+    }
+}
