@@ -16,6 +16,11 @@ void ApplicationFileHost::ProcessData()
     m_app.pump.ProcessData();
 }
 
+void ApplicationFileHost::holdLines(const std::function<void()>& step)
+{
+    m_app.pump.holdLines(step);
+}
+
 QWidget& ApplicationFileHost::window()
 {
     return m_app.mainWindow;

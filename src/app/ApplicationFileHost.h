@@ -16,6 +16,7 @@ public:
 
     void newplot() override;
     void ProcessData() override;
+    void holdLines(const std::function<void()>& step) override;
     QWidget& window() override;
     QWidget& plotPanel() override;
 

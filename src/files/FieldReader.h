@@ -3,6 +3,7 @@
 #include "platform/DateTime.h"
 
 #include <optional>
+#include <stop_token>
 #include <string_view>
 
 namespace orvandel {
@@ -21,12 +22,14 @@ public:
         std::optional<DayCount> dateTime() const;
     };
 
-    explicit FieldReader(std::string_view text)
+    /// Once a stop has been requested, the text seems to end there.
+    explicit FieldReader(std::string_view text, std::stop_token stop = {})
         : m_rest(text)
+        , m_stop(std::move(stop))
     {
     }
 
-    bool atEnd() const { return m_rest.empty(); }
+    bool atEnd() const { return m_rest.empty() || m_stop.stop_requested(); }
     Field next();
     /// The last field of a line. Quotes are never escaped, so only this one can hold anything at all.
     Field lastOfLine();
@@ -37,6 +40,7 @@ private:
     void skipSeparator();
 
     std::string_view m_rest;
+    std::stop_token m_stop;
 };
 
 } // namespace orvandel

@@ -9,6 +9,7 @@
 #include "files/FileHost.h"
 #include "files/LegacyPlot.h"
 #include "platform/Number.h"
+#include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
@@ -17,21 +18,69 @@
 
 #include <QScopedValueRollback>
 
+#include <future>
+#include <variant>
+
 namespace orvandel {
+
+namespace {
+
+struct NewerPlot {};
+using AnyPlot = std::variant<SavedPlot, LegacyPlot, NewerPlot>;
+
+/// Runs in a thread of its own, so it must touch nothing of the program.
+AnyPlot readAnyPlot(const std::string& path, std::stop_token stop)
+{
+    const auto content = readFile(path);
+    FieldReader file(content, std::move(stop));
+    const auto notAPlot = [&] { return "Not a plot file: " + path; };
+    const auto version = failingAs(notAPlot, [&] { return file.next().text; });
+    if (leadingNumber(from(version, 3)) > 3)
+        return NewerPlot();
+    if (version == plotFileVersion)
+        return readSavedPlot(file);
+    return failingAs(notAPlot, [&] { return readLegacyPlot(version, file); });
+}
+
+/// Nothing if the user cancels.
+std::optional<AnyPlot> readBehindBox(const std::string& path, Prompts& prompts)
+{
+    std::stop_source stop;
+    auto reading = std::async(std::launch::async, readAnyPlot, path, stop.get_token());
+    const auto endsWithin = [&](auto wait) { return reading.wait_for(wait) == std::future_status::ready; };
+    if (!prompts.waitFor({concat("Opening ", fileNameOf(path)), endsWithin})) {
+        stop.request_stop();
+        return {};
+    }
+    try {
+        return reading.get();
+    } catch (const std::bad_alloc&) {
+        throw Error("Out of memory: " + path);
+    }
+}
+
+} // namespace
 
 void PlotLoader::load(const std::string& path)
 {
-    const auto content = readFile(path);
-    FieldReader file(content);
-    const auto notAPlot = [&] { return "Not a plot file: " + path; };
-    const auto version = failingAs(notAPlot, [&] { return file.next().text; });
-    if (leadingNumber(from(version, 3)) > 3) {
+    // What the link has already handed over belongs to the present plot, and to its logs.
+    if (m_needs.rawdatain.hasReceivedLines())
+        m_needs.host.ProcessData();
+    m_needs.host.holdLines([&] { readAndRestore(path); });
+}
+
+void PlotLoader::readAndRestore(const std::string& path)
+{
+    auto plot = readBehindBox(path, m_needs.prompts);
+    if (!plot)
+        return;
+    if (auto* saved = std::get_if<SavedPlot>(&*plot)) {
+        restore(std::move(*saved));
+    } else if (auto* legacy = std::get_if<LegacyPlot>(&*plot)) {
+        restore(std::move(*legacy));
+    } else {
         m_needs.prompts.inform("This plot was saved using a higher version than you are using.\r\n"
                                "Please visit the Orvandel web site for the latest version");
-    } else if (version == plotFileVersion) {
-        restore(readSavedPlot(file));
-    } else {
-        restore(failingAs(notAPlot, [&] { return readLegacyPlot(version, file); }));
     }
 }
 

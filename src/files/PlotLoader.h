@@ -19,7 +19,8 @@ struct Ranges;
 struct SavedPlot;
 struct Statistics;
 
-/// Makes a plot file of any version the current plot.
+/// Makes a plot file of any version the current plot. Another thread reads the file while the window stays
+/// alive behind a box; the plot is then replaced in one step, so nothing ever meets half of one.
 class PlotLoader {
 public:
     struct Needs {
@@ -44,9 +45,11 @@ public:
     }
 
     /// The current plot is given up only once the file has been read. Fails if it cannot be.
+    /// What is received meanwhile is handled afterwards.
     void load(const std::string& path);
 
 private:
+    void readAndRestore(const std::string& path);
     void restore(SavedPlot saved);
     void restore(LegacyPlot saved);
     void restoreDisplay(const LegacyPlot& saved);

@@ -76,6 +76,14 @@ void Pump::tick()
     idle.notify();
 }
 
+void Pump::holdLines(const std::function<void()>& step)
+{
+    m_timer.stop();
+    const QScopeGuard resume([this] { wake(); });
+    const QScopedValueRollback busy(m_depth, m_depth + 1);
+    step();
+}
+
 void Pump::ProcessData()
 {
     // A file that replays itself, and a macro that never ends, must not keep the caller for ever.
@@ -84,15 +92,14 @@ void Pump::ProcessData()
     if (m_depth >= deepest)
         throw Error("Files are replayed inside each other too deeply");
 
-    const InputBuffer& buffer = m_needs.rawdatain;
-    m_timer.stop();
-    const QScopeGuard resume([this] { wake(); });
-    const QScopedValueRollback busy(m_depth, m_depth + 1);
-    m_needs.interpreter.beginRun();
-    const auto appendedBefore = buffer.linesAppended();
-    auto allowance = buffer.lineCount() + mostFurtherLines;
-    while (allowance-- > 0 && buffer.lineCount() > buffer.linesAppended() - appendedBefore)
-        handleNextLine();
+    holdLines([this] {
+        const InputBuffer& buffer = m_needs.rawdatain;
+        m_needs.interpreter.beginRun();
+        const auto appendedBefore = buffer.linesAppended();
+        auto allowance = buffer.lineCount() + mostFurtherLines;
+        while (allowance-- > 0 && buffer.lineCount() > buffer.linesAppended() - appendedBefore)
+            handleNextLine();
+    });
 }
 
 void Pump::takeFromLink()

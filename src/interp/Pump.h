@@ -41,6 +41,9 @@ public:
     /// Lines wait for that long too. A later call replaces what is left of the wait.
     void pause(Milliseconds wait);
 
+    /// Takes no line while `step` runs, even if it shows a box.
+    void holdLines(const std::function<void()>& step);
+
     /// Handles at once every line that is waiting, and those that they put in front. A handler may call it.
     void ProcessData();
 

@@ -11,6 +11,8 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QTimer>
 
 namespace orvandel {
 
@@ -117,6 +119,24 @@ std::optional<Colour> DesktopPrompts::chooseColour(Colour initial)
 {
     const QColor colour = QColorDialog::getColor(toQColor(initial), owner());
     return colour.isValid() ? std::optional(toColour(colour)) : std::nullopt;
+}
+
+bool DesktopPrompts::waitFor(const WaitBox& box)
+{
+    using namespace std::chrono_literals;
+    if (box.endsWithin(200ms))
+        return true;
+
+    QProgressDialog dialog(toQPath(box.text), "Cancel", 0, 0, owner());
+    dialog.setWindowTitle(titleOf({}));
+    dialog.findChild<QLabel*>()->setTextFormat(Qt::PlainText);
+    QTimer poll;
+    poll.callOnTimeout([&] {
+        if (box.endsWithin(0ms))
+            dialog.accept();
+    });
+    poll.start(10ms);
+    return dialog.exec() == QDialog::Accepted && !dialog.wasCanceled();
 }
 
 void DesktopPrompts::beep()

@@ -2,6 +2,7 @@
 
 #include "platform/Colour.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -43,6 +44,13 @@ struct FileBox {
     std::string defaultExtension;
 };
 
+/// Work that another thread is doing for the user.
+struct WaitBox {
+    std::string text;
+    /// Waits for the work no longer than that, and says whether it has ended.
+    std::function<bool(std::chrono::milliseconds)> endsWithin;
+};
+
 /// The modal boxes. Each call returns when the user has answered; nothing stands for Cancel.
 class Prompts {
 public:
@@ -52,6 +60,8 @@ public:
     virtual std::optional<std::string> input(const InputBox& box) = 0;
     virtual std::optional<std::string> chooseFile(const FileBox& box) = 0;
     virtual std::optional<Colour> chooseColour(Colour initial) = 0;
+    /// Shows a box only if the work takes long. False if the user cancels it.
+    virtual bool waitFor(const WaitBox& box) = 0;
     virtual void beep() = 0;
 
     void inform(std::string_view text);
@@ -69,6 +79,7 @@ public:
     std::optional<std::string> input(const InputBox& box) override;
     std::optional<std::string> chooseFile(const FileBox& box) override;
     std::optional<Colour> chooseColour(Colour initial) override;
+    bool waitFor(const WaitBox& box) override;
     void beep() override;
 };
 

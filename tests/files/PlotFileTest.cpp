@@ -100,6 +100,32 @@ TEST_F(PlotFile, AnUnreadableOrNewerFileLeavesThePlotAlone)
     }
 }
 
+TEST_F(PlotFile, WhatArrivesWhileItOpensIsNotLost)
+{
+    send("!PLOT ON\r!TSMP OFF\r!SAVD ON\r1");
+    state().rawdatain.receive("2\r");
+    prompts.whileWaiting = [&] {
+        send("3");
+        EXPECT_THAT(records(), ElementsAre("0=1", "0=2"));
+        return Answer::Yes;
+    };
+    open("\"Ver 3.0\"\nSTARTDATA:\n\n1\n\"A0 \",,9,\"5\"\n");
+    EXPECT_THAT(records(), ElementsAre("9=5", "0=3"));
+    EXPECT_EQ(folder.read("Data/SDat.txt"), "0.000, ,1\r\n0.000, ,2\r\n");
+}
+
+TEST_F(PlotFile, CancellingALongLoadLeavesThePlotAlone)
+{
+    send("!PLOT ON\r1");
+    prompts.whileWaiting = [&] {
+        send("2");
+        return Answer::Cancel;
+    };
+    open("\"Ver 3.0\"\nSTARTDATA:\n\n0\n");
+    EXPECT_THAT(records(), ElementsAre("0=1", "0=2"));
+    EXPECT_THAT(takeLog(), IsEmpty());
+}
+
 TEST_F(PlotFile, ATruncatedFileLoadsWhatIsWholeAndSaysSo)
 {
     const std::string start =

@@ -38,6 +38,14 @@ public:
     }
 
     std::optional<Colour> chooseColour(Colour) override { return next(colours); }
+
+    bool waitFor(const WaitBox& box) override
+    {
+        if (whileWaiting && whileWaiting() == Answer::Cancel)
+            return false;
+        return box.endsWithin(std::chrono::minutes(2));
+    }
+
     void beep() override { ++beeps; }
 
     /// The texts of the message boxes since the last call.
@@ -56,6 +64,8 @@ public:
     std::deque<Colour> colours;
     /// What happens while a message box is up.
     std::function<void()> whileShown;
+    /// The same for a box that waits for work to end; the user may answer Cancel.
+    std::function<Answer()> whileWaiting;
 
     std::vector<MessageBox> boxes;
     std::vector<InputBox> inputBoxes;
