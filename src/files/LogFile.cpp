@@ -6,7 +6,10 @@
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 
+#include <algorithm>
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace orvandel {
 
@@ -26,6 +29,13 @@ std::string tailOf(const std::string& path, qint64 count)
     if (file.error() != QFile::NoError)
         throw Error(concat(toBytes(file.errorString()), ": ", path));
     return tail.toStdString();
+}
+
+/// It has been deleted, or an editor has saved another in its place: what is written to it now is lost.
+bool hasLostItsName(const QFile& file)
+{
+    struct stat status {};
+    return fstat(file.handle(), &status) == 0 && status.st_nlink == 0;
 }
 
 } // namespace
@@ -61,11 +71,11 @@ bool LogFile::open()
         return false;
     m_refusedName.reset();
     if (*path != m_path) {
+        m_linesLost += std::size_t(std::ranges::count(std::exchange(m_pending, {}), '\n'));
+        reportLostLines();
         m_file.close();
         m_path = *path;
-        m_pending.clear();
         m_failing = false;
-        m_linesLost = 0;
     }
     return m_isOpen = true;
 }
@@ -84,6 +94,11 @@ void LogFile::flush()
         return;
     }
     m_failing = false;
+    reportLostLines();
+}
+
+void LogFile::reportLostLines()
+{
     if (const auto lost = std::exchange(m_linesLost, 0))
         m_reports.ErrLog(concat(std::to_string(lost), " lines could not be written to the log ", m_path));
 }
@@ -93,6 +108,8 @@ void LogFile::writePending()
     const auto failure = [&](std::string_view reason) {
         return Error(concat("Cannot write the log ", m_path, ": ", reason));
     };
+    if (m_file.isOpen() && hasLostItsName(m_file))
+        m_file.close();
     if (!m_file.isOpen()) {
         m_file.setFileName(toQPath(m_path));
         if (m_file.exists() && !isRegularFile(m_path))

@@ -33,6 +33,7 @@ public:
 private:
     bool open();
     void writePending();
+    void reportLostLines();
 
     const Setting<std::string>& m_name;
     const FileGuard& m_guard;

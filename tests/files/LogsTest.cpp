@@ -62,6 +62,18 @@ TEST_F(Logging, ARefusedOrUnwritableLogIsReportedOnce)
     folder.write("Data/later/log.txt", "");
     send("!LOGD c");
     EXPECT_EQ(logged("later/log.txt"), " a\r\n b\r\n c\r\n");
+
+    send("!NAMD never/log.txt\r!LOGD a\r!LOGD b\r!NAMD good.txt\r!LOGD c");
+    EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("Cannot write the log"), HasSubstr("2 lines could not")));
+    EXPECT_EQ(logged("good.txt"), " c\r\n");
+}
+
+TEST_F(Logging, GoesOnInTheFileThatAnEditorSavedInItsPlace)
+{
+    send("!TSMP OFF\r!LOGR a");
+    writeFile(folder / "Data/SDat.txt", "edited\r\n");
+    send("!LOGR b");
+    EXPECT_EQ(logged(), "edited\r\nb\r\n");
 }
 
 TEST_F(Logging, AFullDiskLosesNothingOnceThereIsRoomAgain)
