@@ -59,9 +59,9 @@ private:
             return addWithFont(
                 coloured({field(as<CheckObject>().Caption), numberText(as<CheckObject>().state())}));
         case Text:
-            return addWithFont(coloured({field(m_object.Value)}));
+            return addText(coloured({field(m_object.Value)}));
         case Label:
-            return addWithFont(coloured({field(m_object.Value)}, flag(as<LabelObject>().BorderStyle)));
+            return addText(coloured({field(m_object.Value)}, flag(as<LabelObject>().BorderStyle)));
         case Banner:
             return addWithFont(coloured({field(m_object.Value)}, numberText(as<BannerObject>().speed)));
         case StaticText:
@@ -88,16 +88,23 @@ private:
         }
     }
 
+    void addText(const FieldList& fields)
+    {
+        addWithFont(fields);
+        // An empty field would make the object show its name.
+        if (as<TextObject>().Text().empty())
+            addVerb("Clear");
+    }
+
     void addStaticText(const TextObject& box)
     {
         const auto text = onOneLine(box.Text());
         const bool fitsField = !contains(text, ',');
-        addWithFont(coloured({fitsField ? text : ""}));
-        // An empty field would make the box show its name.
-        if (!fitsField || text.empty())
+        addText(coloured({fitsField ? text : ""}));
+        if (!fitsField) {
             addVerb("Clear");
-        if (!fitsField)
             addVerb("ADD=", text);
+        }
     }
 
     void addList(const ListObject& list)

@@ -41,7 +41,8 @@ TEST_F(SavedObjects, EveryKindComesBackAsItWas)
     queue("!O Clear\r!PPER 60,70\r!O oBack=0\r!O oAnalog.C=!O M=(AINVAL0)(ER)!BELL\r"
           "!O oButton.B=1,99,9,5,Go,12\r!O B.tip=Starts, at once\r!O oCheck.C=1,92,9,5,On,1,14,4,10\r"
           "!O oText.T=1,85,9,5,text,0,10,11\r!O T.U=(AINVAL1)\r!O oSText.S=1,78,9,9\r!O S.ADD=a,b\\nc\r"
-          "!O oSText.Empty=1,68,9,9\r!O Empty.Clear\r!O oLabel.L=1,58,9,5,two\\nlines,1,15,10,1\r"
+          "!O oSText.Empty=1,68,9,9\r!O Empty.Clear\r!O oText.Blank=9,9,9,5\r!O Blank.Clear\r"
+          "!O oLabel.L=1,58,9,5,two\\nlines,1,15,10,1\r"
           "!O oBanner.N=1,51,9,5,news,2,3,10,7\r!O oPlot.P=20,99,30,30,A,5.5,0,A,2,1,0,s,V\r"
           "!O oList.Long=20,60,9,20\r!O oDrop.D=30,60,9,5,10,x,y\r!O D.Add=1,5\r!O "
           "oHSlider.H=40,60,9,5,-5,50,7\r"
@@ -53,11 +54,11 @@ TEST_F(SavedObjects, EveryKindComesBackAsItWas)
     const auto before = section();
     EXPECT_THAT(before, AllOf(HasSubstr("oImgBut.IB=80.,60.,5.,5.,on.bmp,0,on.bmp,1"),
                               HasSubstr("oPlot.P=20.,99.,30.,30.,A,5.5,0,A,2,1,0,s,V"),
-                              HasSubstr("oText.T=1.,85.,9.,5.,text,0,10,11"),
+                              HasSubstr("oText.T=1.,85.,9.,5.,text,0,10,11"), HasSubstr("!POBJ Blank.Clear"),
                               HasSubstr(",45,\r\n!POBJ Long.Add=46\r\n")));
 
     saveAndReopen();
-    EXPECT_EQ(app().objects.objTable.objCount(), 18u);
+    EXPECT_EQ(app().objects.objTable.objCount(), 19u);
     EXPECT_EQ(section(), before);
     EXPECT_THAT(takeLog(), IsEmpty());
 }
