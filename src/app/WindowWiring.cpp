@@ -35,6 +35,7 @@ void connectMacroEditor(Application& app)
     window.mnuSaveCurrent_Click.connect([&app] { app.macroWindow.present(); });
     window.macroEditorToggled.connect([&app] { toggleWindow(app.macroWindow); });
     app.files.plotFiles.editorOptions = [&app] { return app.macroEditor.builder.options(); };
+    app.files.plotFiles.savingPlot.connect([&app] { app.macroEditor.document.chkComments = false; });
 
     MacroButtons& buttons = app.macroEditor.buttons;
     app.optionsWindow.addButtonsPage(new ButtonsPage(buttons));

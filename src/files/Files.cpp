@@ -19,7 +19,7 @@ Files::Files(const Needs& n)
     , loader({n.host, n.prompts, n.reports, n.plot, n.ranges, n.plotOptions, n.displayOptions, n.time,
               n.history, n.constantDrawings, n.statistics, n.lstMsgs, n.rawdatain})
     , plotFiles({n.clock, n.prompts, n.shell, n.folder, n.guard, n.reports, n.fileOptions, n.macroOptions,
-                 n.windowOptions, n.time, n.history, n.constantDrawings, n.lstMsgs, n.macros.routines,
+                 n.windowOptions, n.time, n.history, n.constantDrawings, n.lstMsgs, n.plot, n.macros.routines,
                  settingsSection, objectSection, loader})
     , snapshots(
           {n.host, n.clock, n.folder, n.guard, n.reports, n.fileOptions, n.windowOptions, n.latest, n.plot})

@@ -12,6 +12,7 @@
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
+#include "plot/Plot.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -53,6 +54,7 @@ void PlotFiles::SavePlot(const std::string& path)
     m_needs.reports.showStatus("Saving Plot");
     m_currentFile = path;
 
+    savingPlot.notify();
     auto options = editorOptions();
     std::vector sections{m_needs.settingsSection.BuildData(options, SectionForm::PlotFile)};
     if (m_needs.options.mnuForm)
@@ -112,11 +114,12 @@ void PlotFiles::openByType(const std::string& path)
 {
     m_currentFile = path;
     if (endsWithNoCase(path, ".plt"))
-        OpenPlot(path);
-    else if (endsWithNoCase(path, ".vqm"))
+        return OpenPlot(path);
+    if (endsWithNoCase(path, ".vqm"))
         m_needs.routines.runFile(path);
     else if (!m_needs.shell.openDocument(path))
         throw Error("No program is set up to open " + path);
+    m_needs.plot.redraw();
 }
 
 bool PlotFiles::chooseAndOpen()
@@ -148,16 +151,14 @@ void PlotFiles::mnuForm_Click()
 
 bool PlotFiles::showingFailure(const std::function<void()>& command)
 {
-    try {
-        command();
-        return true;
-    } catch (const Error& error) {
-        m_needs.reports.ErrLog(error.what());
-        m_needs.prompts.show({.text = "An unspecified error occured.",
-                              .detail = error.what(),
-                              .icon = MessageBox::Icon::Warning});
-        return false;
-    }
+    return m_needs.prompts.warnOfFailure([&] {
+        try {
+            command();
+        } catch (const Error& error) {
+            m_needs.reports.ErrLog(error.what());
+            throw;
+        }
+    });
 }
 
 } // namespace orvandel

@@ -12,6 +12,7 @@ class FileGuard;
 class History;
 class LineList;
 class ObjectSection;
+class Plot;
 class PlotLoader;
 class PlotTime;
 class ProgramFolder;
@@ -38,6 +39,7 @@ public:
         const History& history;
         const ConstantDrawings& constantDrawings;
         const LineList& lstMsgs;
+        Plot& plot;
         Routines& routines;
         const SettingsSection& settingsSection;
         const ObjectSection& objectSection;
@@ -65,6 +67,8 @@ public:
 
     /// The macro editor's options, of which its buttons and `chkAPER` reach plot files too.
     std::function<BuildOptions()> editorOptions = [] { return BuildOptions(); };
+    /// A plot file is about to be written, which switches the macro editor's comments off.
+    Signal<> savingPlot;
 
 private:
     void saveByInstruction(const std::string& name);
