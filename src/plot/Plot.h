@@ -129,6 +129,7 @@ public:
     PointerReadout& pointer() { return *m_pointer; }
     /// `PlayData`, and what the player shows of it.
     Replay& replay() { return *m_replay; }
+    const Drawings& drawings() const { return *m_drawings; }
 
     /// Off while a plot file loads: nothing is reset, redrawn or checked for the maximum.
     bool formReady = true;
