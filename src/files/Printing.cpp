@@ -3,7 +3,6 @@
 #include "core/Reports.h"
 #include "files/FileHost.h"
 #include "files/Snapshots.h"
-#include "platform/Prompts.h"
 #include "plot/Plot.h"
 
 #include <QPainter>
@@ -27,6 +26,7 @@ constexpr double pageBottom = 0.9;
 
 Printing::Printing(const Needs& needs)
     : m_needs(needs)
+    , m_failureNotice(needs.clock, needs.prompts)
 {
 }
 
@@ -150,7 +150,7 @@ void Printing::discardingOnFailure(void (Printing::*step)())
     } catch (const Error& error) {
         mnuKillPrint_Click();
         m_needs.reports.ErrLog(error.what());
-        m_needs.prompts.show({.text = "An error occurred printing the plot",
+        m_failureNotice.post({.text = "An error occurred printing the plot",
                               .detail = error.what(),
                               .icon = MessageBox::Icon::Warning});
     }

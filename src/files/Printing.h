@@ -2,6 +2,7 @@
 
 #include "core/KeywordTable.h"
 #include "core/Options.h"
+#include "platform/Notice.h"
 
 #include <QImage>
 
@@ -12,10 +13,8 @@ class QPrinter;
 
 namespace orvandel {
 
-class Clock;
 class FileHost;
 class Plot;
-class Prompts;
 class Reports;
 class Snapshots;
 
@@ -24,7 +23,7 @@ class Printing {
 public:
     struct Needs {
         FileHost& host;
-        const Clock& clock;
+        Clock& clock;
         Prompts& prompts;
         Reports& reports;
         FileOptions& options;
@@ -67,6 +66,7 @@ private:
     void discardingOnFailure(void (Printing::*step)());
 
     Needs m_needs;
+    Notice m_failureNotice;
     std::unique_ptr<QPrinter> m_printer;
     std::vector<PrintedPlot> m_page;
     /// `printNextX` and `printNextY`, in fractions of the page.

@@ -34,6 +34,17 @@ void requireTerminal(const std::string& path)
         throw Error("Not a terminal device: " + path);
 }
 
+/// What has reached the driver, but not yet the QSerialPort.
+QByteArray readFromDriver(int handle)
+{
+    constexpr qsizetype most = 128 << 10;
+    QByteArray bytes;
+    char block[4096];
+    for (ssize_t count; bytes.size() < most && (count = read(handle, block, sizeof block)) > 0;)
+        bytes.append(block, count);
+    return bytes;
+}
+
 void configure(QSerialPort& port, const SerialSettings& settings)
 {
     const double baud = parseNumber(settings.baud).value_or(0);
@@ -97,7 +108,7 @@ void SystemSerialPort::close()
 {
     if (!isOpen())
         return;
-    m_leftOver = m_port.readAll();
+    m_leftOver = m_port.readAll() + readFromDriver(m_port.handle());
     m_port.flush();
     m_port.close();
     m_lossReason.reset();

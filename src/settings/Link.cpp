@@ -45,7 +45,7 @@ Link::Link(const Needs& needs)
     , m_security(needs.security)
     , m_tcp(std::make_unique<TcpClient>(needs.clock))
     , m_receiver(needs.clock, m_port, *m_tcp, m_buffer, m_format, m_reports)
-    , m_tcpNoticeTimer(needs.clock, [this] { showTcpNotice(); })
+    , m_failureNotice(needs.clock, needs.prompts)
 {
     m_port.received.connect([this] { noteArrival(); });
     m_port.lost.connect([this](const std::string& reason) { failSerial(reason); });
@@ -91,6 +91,9 @@ void Link::disconnect()
 void Link::beginConnection()
 {
     lblconnected = LampColour::Yellow;
+    // The last connection's backlog shares the fate of the lines in the input buffer.
+    while (waiting() > 0)
+        m_receiver.handOver();
     m_receiver.restart(m_overTcp ? Receiver::Source::Tcp : Receiver::Source::Serial);
 }
 
@@ -177,8 +180,11 @@ void Link::unthrottle()
 void Link::openSerial(Queue queue)
 {
     beginConnection();
-    if (queue == Queue::Clear)
+    if (queue == Queue::Clear) {
+        if (m_buffer.hasReceivedLines())
+            m_reports.lstLog.add("Connected with received lines still waiting, Data Discarded");
         m_buffer.clear();
+    }
     m_port.setDtr(settings.chkDTR);
     m_port.setRts(settings.chkRts || settings.chkRTS_ON);
     try {
@@ -204,15 +210,19 @@ void Link::failSerial(const std::string& reason)
     disconnect();
     m_reports.lstLog.add(reason);
     m_prompts.beep();
-    MessageBox box;
-    box.text = "The selected port is not available.Please check the selected Port under 'Configuration'";
-    box.detail = reason;
-    box.icon = MessageBox::Icon::Warning;
-    m_prompts.show(box);
+    m_failureNotice.post({
+        .text = "The selected port is not available.Please check the selected Port under 'Configuration'",
+        .detail = reason,
+        .icon = MessageBox::Icon::Warning,
+    });
 }
 
 void Link::watchGateway()
 {
+    m_failureNotice.dismissed.connect([this] {
+        if (*lblStatus == unreachableStatus)
+            lblStatus = closedStatus;
+    });
     m_tcp->received.connect([this] { noteArrival(); });
     m_tcp->sent.connect([this] { lblTX.flash(); });
     m_tcp->welcomed.connect([this] {
@@ -265,17 +275,7 @@ void Link::endTcp(std::string status, std::string message, const std::string& re
 {
     lblStatus = std::move(status);
     lblconnected = LampColour::Red;
-    m_tcpNotice.text = std::move(message);
-    m_tcpNotice.detail = reason;
-    m_tcpNotice.icon = MessageBox::Icon::Warning;
-    m_tcpNoticeTimer.startOnce(0ms);
-}
-
-void Link::showTcpNotice()
-{
-    m_prompts.show(std::exchange(m_tcpNotice, {}));
-    if (*lblStatus == unreachableStatus)
-        lblStatus = closedStatus;
+    m_failureNotice.post({.text = std::move(message), .detail = reason, .icon = MessageBox::Icon::Warning});
 }
 
 } // namespace orvandel

@@ -2,7 +2,7 @@
 
 #include "core/Device.h"
 #include "platform/ActivityLamp.h"
-#include "platform/Prompts.h"
+#include "platform/Notice.h"
 #include "platform/SerialPort.h"
 #include "settings/PortSettings.h"
 #include "settings/Receiver.h"
@@ -94,7 +94,6 @@ private:
     void TCPSend(std::string_view strSend);
     void tcpClosed();
     void endTcp(std::string status, std::string message, const std::string& reason);
-    void showTcpNotice();
 
     Prompts& m_prompts;
     SerialPort& m_port;
@@ -110,9 +109,7 @@ private:
     bool m_handshaking = false;
     bool m_dtrThrottled = false;
 
-    /// A box runs the event loop, so it is not shown from within a socket's signal.
-    MessageBox m_tcpNotice;
-    Timer m_tcpNoticeTimer;
+    Notice m_failureNotice;
 };
 
 } // namespace orvandel

@@ -50,7 +50,6 @@ Receiver::Receiver(const Clock& clock, SerialPort& port, TcpClient& tcp, InputBu
 void Receiver::restart(Source source)
 {
     m_source = source;
-    m_port.discardInput();
     m_buffer.dropUnfinishedLine();
     m_read = m_arrived = 0;
     m_damaged.clear();

@@ -93,6 +93,7 @@ TEST_F(PlotPictures, APrintThatFailsIsReportedAndDiscarded)
     app().files.printing.printer().setOutputFileName(toQPath(folder / "missing/page.pdf"));
     send("!MPRN ON\r!PRNT");
     app().files.printing.mnuPrintNow_Click();
+    settle();
     EXPECT_THAT(prompts.takeTexts(), ElementsAre("An error occurred printing the plot"));
     EXPECT_FALSE(app().files.printing.collecting);
 }

@@ -53,6 +53,7 @@ TEST_F(SerialLink, AFailureLeavesItClosedAndSaysWhy)
     port.refusal = "Permission denied";
     prompts.whileShown = [&] { EXPECT_FALSE(link.mnuConnect); };
     run("!CONN ON");
+    clock.advance(0ms);
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_THAT(prompts.boxes[0].text, StartsWith("The selected port is not available.Please check"));
     EXPECT_EQ(prompts.boxes[0].detail, "Permission denied");
@@ -193,6 +194,7 @@ TEST_F(SerialLink, AnUnpluggedDeviceDisconnectsAndWhatItSentIsKept)
 
     device.unplug();
     ASSERT_TRUE(eventually([&] { return !real.mnuConnect; }));
+    clock.advance(0ms);
     EXPECT_EQ(prompts.boxes.size(), 1u);
     real.handOver();
     EXPECT_THAT(takeLines(), ElementsAre("1,2"));

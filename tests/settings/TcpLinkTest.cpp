@@ -142,6 +142,15 @@ TEST_F(TcpLink, AFloodIsHeldBackAndNothingIsLostWhenThePeerCloses)
     EXPECT_THAT(boxesOnceDisconnected(), ElementsAre("TCP Connection Closed"));
 }
 
+TEST_F(TcpLink, AReconnectKeepsTheWholeLinesOfTheLastConnection)
+{
+    connectAndPass();
+    say("1\r2\r3");
+    connectAndPass();
+    say("4\r");
+    EXPECT_THAT(takeLines(), ElementsAre("1", "2", "4"));
+}
+
 TEST_F(TcpLink, AsksBeforeAnInstructionSendsThePasswordElsewhere)
 {
     link.settings.txtPassword = "mine";
