@@ -124,8 +124,22 @@ std::string Substitution::valueOf(std::string_view name)
     const auto mark = pointed.find("::");
     const auto key = from(pointed, mark + 2);
     if (value == pointed && !trim(key).empty())
-        m_reports.trap(place, [&] { value = m_lookupFile.find(pointed.substr(0, mark), key).value_or(value); });
+        return lookUp(pointed.substr(0, mark), key).value_or(value);
     return value;
+}
+
+std::optional<std::string> Substitution::lookUp(std::string_view list, std::string_view key)
+{
+    try {
+        auto value = m_lookupFile.find(list, key);
+        m_lookupFailure.clear();
+        return value;
+    } catch (const Error& error) {
+        // Every data line may miss the same file, and must not fill the disk with saying so.
+        if (std::exchange(m_lookupFailure, error.what()) != error.what())
+            m_reports.ErrTrap(place, error.what());
+        return {};
+    }
 }
 
 /// From right to left, so nested brackets work from the inside out.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,7 @@ private:
     bool hasWork(std::string_view line) const;
     void replaceParentheses(std::string& text);
     std::string valueOf(std::string_view name);
+    std::optional<std::string> lookUp(std::string_view list, std::string_view key);
     void macMathIn(std::string& text);
 
     const Variables& m_variables;
@@ -37,6 +39,8 @@ private:
     LookupFile& m_lookupFile;
     Evaluator& m_evaluator;
     Reports& m_reports;
+    /// Why the last look-up could not read its file.
+    std::string m_lookupFailure;
 };
 
 } // namespace orvandel

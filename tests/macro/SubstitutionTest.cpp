@@ -108,7 +108,10 @@ TEST_F(Program, LookupListsAnswerInBothDirections)
 {
     send("!DEFS SUB\\DEMO.VQM");
     EXPECT_EQ(replyTo("!SEND (colours::red)"), "colours::red");
-    EXPECT_THAT(folder.read("log.txt"), HasSubstr("frmmain.replaceData >>> "));
+    const auto errorLog = folder.read("log.txt");
+    EXPECT_THAT(errorLog, HasSubstr("frmmain.replaceData >>> "));
+    send("!SEND (colours::green)");
+    EXPECT_EQ(folder.read("log.txt"), errorLog) << "a missing file is logged once";
 
     folder.write("Macro/sub/demo.vqt",
                  "Colours:\r\n red \t 1\t\r\nplain\r\n\r\ngreen\t2\r\nred\t9\r\nEndList\r\n"
