@@ -22,8 +22,8 @@ bool Form_QueryUnload(Application& app)
 void Form_Unload(Application& app)
 {
     const auto step = [&](auto&& work) { app.reports.trap(unloadPlace, work); };
-    app.pump.stop();
     step([&] { app.link.disconnect(); });
+    step([&] { app.pump.finish(); });
     step([&] { app.files.logs.flush(); });
     step([&] { app.link.settings.savePort(); });
     step([&] { app.mainWindow.savePlacements(); });

@@ -1,6 +1,6 @@
 #pragma once
 
-// How the program ends: by the closing of its main window.
+// How the program ends: by the closing of its main window, or on a signal.
 
 namespace orvandel {
 
@@ -9,7 +9,7 @@ class Application;
 /// Whether the main window may close. It may not while connected, and the user is told so.
 bool Form_QueryUnload(Application& app);
 
-/// Stops all work, and stores what outlives the run.
+/// Handles what the device has already sent, stops all work, and stores what outlives the run.
 void Form_Unload(Application& app);
 
 } // namespace orvandel

@@ -2,6 +2,8 @@
 
 #include "app/Application.h"
 #include "app/NewPlot.h"
+#include "app/Shutdown.h"
+#include "platform/Termination.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "ui/frmSplash.h"
@@ -41,7 +43,8 @@ void openNamedFile(Application& app, std::string_view name)
 {
     QGuiApplication::clipboard()->setText(toQPath(name));
     const auto inWorkingFolder = resolvePath(name, fromQPath(QDir::currentPath()));
-    if (containsNoCase(name, ".vqm") || containsNoCase(name, ".txt")) {
+    const bool namesMacro = containsNoCase(name, ".vqm") || containsNoCase(name, ".txt");
+    if (namesMacro && !endsWithNoCase(name, ".plt")) {
         app.state.rawdatain.clear();
         app.macros.routines.runFile(isRegularFile(inWorkingFolder) ? inWorkingFolder : name);
     } else if (containsNoCase(name, ".plt")) {
@@ -90,6 +93,7 @@ int Main(Application& app, std::string_view commandLine)
     app.mainWindow.unloading.connect([] { QApplication::exit(); });
 
     frmSplash splash;
+    std::optional<Termination> termination;
     Timer Timer5(app.environment.clock, [&] {
         splash.showStatus("Loading run macro");
         form_run(app, commandLine);
@@ -97,6 +101,7 @@ int Main(Application& app, std::string_view commandLine)
     });
     Timer Timer1(app.environment.clock, [&] {
         Form_Load(app, [&](std::string_view status) { splash.showStatus(status); });
+        termination.emplace([] { QApplication::exit(); });
         splash.showStatus("Getting Settings");
         app.reports.trap(loadPlace, [&] { app.fileTypes.checkInstallation(); });
         showBehind(splash, app.mainWindow);
@@ -105,7 +110,13 @@ int Main(Application& app, std::string_view commandLine)
     });
     splash.show();
     Timer1.startOnce(timeToAppear);
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    if (termination && termination->wasRequested()) {
+        // Nobody is there to answer a box: from here on, any that a line opens closes at once.
+        QApplication::exit();
+        Form_Unload(app);
+    }
+    return exitCode;
 }
 
 } // namespace orvandel

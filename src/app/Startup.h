@@ -18,7 +18,7 @@ void Form_Load(Application& app, const std::function<void(std::string_view)>& sh
 void form_run(Application& app, std::string_view commandLine);
 
 /// The whole of a run: the splash window, the two sequences above, and the event loop until the main window
-/// closes. Returns the exit code.
+/// closes or a signal asks for the end. Returns the exit code.
 int Main(Application& app, std::string_view commandLine);
 
 } // namespace orvandel

@@ -4,7 +4,7 @@
 #include "platform/Number.h"
 #include "platform/Text.h"
 
-#include <vector>
+#include <algorithm>
 
 namespace orvandel {
 
@@ -83,8 +83,18 @@ void InputBuffer::append(std::string_view text)
 
 void InputBuffer::replace(std::string_view text)
 {
-    clear();
+    dropLines();
     append(text);
+}
+
+bool InputBuffer::admitsTick(const void* timer)
+{
+    if (!hasLines())
+        m_ticked.clear();
+    if (std::ranges::count(m_ticked, timer) > 0)
+        return false;
+    m_ticked.push_back(timer);
+    return true;
 }
 
 void InputBuffer::receive(std::string_view bytes)
@@ -106,11 +116,17 @@ std::optional<InputBuffer::Line> InputBuffer::take()
         return {};
     Line line = std::move(m_lines.front());
     m_lines.pop_front();
+    m_ticked.clear();
     m_characters -= line.text.size() + 1;
     if (line.received)
         m_receivedCharacters -= line.text.size() + 1;
     sizeChanged.notify();
     return line;
+}
+
+void InputBuffer::bringReceivedForward()
+{
+    std::ranges::stable_partition(m_lines, &Line::received);
 }
 
 std::string InputBuffer::text(std::size_t most) const

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvandel {
 
@@ -32,13 +33,19 @@ public:
     void addRaw(std::string_view text);
     /// Queues lines to run after all complete lines that wait now.
     void append(std::string_view text);
-    /// Drops everything that waits, and queues `text`.
+    /// Drops the lines that wait, and queues `text`.
     void replace(std::string_view text);
+
+    /// Whether `timer` should queue its lines: not if none has been taken since it last did. Ticks that
+    /// piled up under a dialog would trip the queue guard.
+    bool admitsTick(const void* timer);
 
     /// Takes bytes from the link. An unfinished line waits apart for the rest of it.
     void receive(std::string_view bytes);
 
     std::optional<Line> take();
+    /// Puts the received lines, in their order, ahead of the queued ones.
+    void bringReceivedForward();
 
     bool hasLines() const { return !m_lines.empty(); }
     std::size_t lineCount() const { return m_lines.size(); }
@@ -55,6 +62,7 @@ public:
     std::string text(std::size_t most = std::string::npos) const;
 
     void clear();
+    /// The unfinished line stays, since the rest of it alone would read as values that were never sent.
     void dropLines();
     void dropUnfinishedLine() { m_unfinished.clear(); }
 
@@ -78,6 +86,7 @@ private:
 
     std::deque<Line> m_lines;
     std::string m_unfinished;
+    std::vector<const void*> m_ticked;
     std::size_t m_characters = 0;
     std::size_t m_receivedCharacters = 0;
     std::uint64_t m_linesAppended = 0;

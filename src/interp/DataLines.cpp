@@ -5,6 +5,7 @@
 #include "core/Statistics.h"
 #include "core/Variables.h"
 #include "files/Logs.h"
+#include "interp/ErrorStop.h"
 #include "interp/Passwords.h"
 #include "macro/Routines.h"
 #include "objects/PlotObjects.h"
@@ -41,7 +42,7 @@ void DataLines::analogFields(std::string_view line)
     if (plotted)
         m_needs.plot.plotAnalog(line);
     if (counted)
-        m_needs.reports.attempt([&] { countChannels(line); });
+        attemptUnlessErrorsStop(m_needs.inputOptions, m_needs.reports, [&] { countChannels(line); });
     if ((plotted || counted) && !replayed)
         m_needs.objects.runDataEvent(DataEvent::Analog, plotted);
     m_needs.routines.callDefaultForData(line, replayed);
@@ -94,7 +95,8 @@ void DataLines::message(std::string_view line)
     if (text.empty())
         return;
 
-    m_needs.reports.attempt([&] { m_needs.routines.callDefaultForMessage(text); });
+    attemptUnlessErrorsStop(m_needs.inputOptions, m_needs.reports,
+                            [&] { m_needs.routines.callDefaultForMessage(text); });
     m_needs.objects.runDataEvent(DataEvent::Message);
     if (!m_needs.macroOptions.mnuUseMsgs) {
         m_needs.lstMsgs.add(m_needs.logs.writeMessageLog(text));

@@ -5,6 +5,7 @@
 #include "core/PlotTime.h"
 #include "core/Reports.h"
 #include "interp/DataLines.h"
+#include "interp/ErrorStop.h"
 #include "interp/HistoryStamps.h"
 #include "interp/Passwords.h"
 #include "macro/Substitution.h"
@@ -72,19 +73,10 @@ void Interpreter::interpret(InputBuffer::Line line)
         return;
 
     m_needs.time.beginLine();
-    substitute(text);
+    attemptUnlessErrorsStop(m_needs.inputOptions, m_needs.reports,
+                            [&] { m_needs.substitution.replacedata(text); });
     queueFurtherLines(text);
     classify(takeHistoryStamp(text));
-}
-
-/// After a failure the line goes on as it was written, unless errors stop the plot.
-void Interpreter::substitute(std::string& line)
-{
-    const auto step = [&] { m_needs.substitution.replacedata(line); };
-    if (m_needs.inputOptions.mnuErrorStop)
-        step();
-    else
-        m_needs.reports.attempt(step);
 }
 
 void Interpreter::listRawInput(std::string_view line)
@@ -109,7 +101,8 @@ std::string_view Interpreter::takeHistoryStamp(std::string_view line)
         return line;
     const auto stamped = from(line, keywordEnd);
     time.stampedLine = true;
-    m_needs.reports.attempt([&] { time.plotSeconds = stampedSeconds(before(stamped, ','), time); });
+    attemptUnlessErrorsStop(m_needs.inputOptions, m_needs.reports,
+                            [&] { time.plotSeconds = stampedSeconds(before(stamped, ','), time); });
     return after(stamped, ',');
 }
 

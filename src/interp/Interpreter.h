@@ -42,7 +42,6 @@ public:
     void beginRun();
 
 private:
-    void substitute(std::string& line);
     void listRawInput(std::string_view line);
     void queueFurtherLines(std::string& line);
     std::string_view takeHistoryStamp(std::string_view line);

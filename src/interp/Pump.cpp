@@ -14,8 +14,13 @@ namespace orvandel {
 
 namespace {
 
-/// How long the event loop may be kept waiting. This is real time, whatever Clock the program has.
+/// Work takes real time, whatever Clock the program has.
+using RealClock = std::chrono::steady_clock;
+
+/// How long the event loop may be kept waiting.
 constexpr auto timeSlice = 4ms;
+/// A macro that runs more lines than this is taken to be one that never ends.
+constexpr std::size_t longestMacro = 200'000;
 constexpr std::size_t longestLine = 3000;
 
 } // namespace
@@ -35,10 +40,22 @@ void Pump::start()
     wake();
 }
 
-void Pump::stop()
+void Pump::finish()
 {
-    m_started = false;
+    constexpr auto patience = 20s;
+    constexpr int mostLinesSetOff = 1000;
+
     m_timer.stop();
+    if (!std::exchange(m_started, false) || !hasDeviceInput())
+        return;
+    const QScopedValueRollback busy(m_depth, m_depth + 1);
+    for (const auto end = RealClock::now() + patience; hasDeviceInput(); step()) {
+        if (RealClock::now() > end)
+            throw Error("Received data was still waiting, Data Discarded");
+    }
+    // The last line may have left its default routine or object code behind.
+    for (int line = 0; line < mostLinesSetOff && m_needs.rawdatain.hasLines(); ++line)
+        handleNextLine();
 }
 
 void Pump::pause(Milliseconds wait)
@@ -54,41 +71,60 @@ void Pump::wake()
 
 void Pump::tick()
 {
-    const InputBuffer& buffer = m_needs.rawdatain;
-    Link& link = m_needs.link;
-    const auto hasWork = [&] {
-        return m_started && !m_pause.isRunning() && (buffer.hasLines() || link.waiting() > 0);
-    };
+    const auto hasInput = [&] { return m_needs.rawdatain.hasLines() || m_needs.link.waiting() > 0; };
+    const auto mayWork = [&] { return m_started && !m_pause.isRunning(); };
     {
         const QScopedValueRollback busy(m_depth, m_depth + 1);
-        const auto end = std::chrono::steady_clock::now() + timeSlice;
-        while (hasWork() && std::chrono::steady_clock::now() < end) {
-            // Queued lines do not hold the next slice back, or a macro that loops would shut the device out.
-            if (!buffer.hasReceivedLines() && link.waiting() > 0)
-                takeFromLink();
-            handleNextLine();
-        }
+        const auto end = RealClock::now() + timeSlice;
+        while (mayWork() && hasInput() && RealClock::now() < end)
+            step();
     }
-    link.unthrottle();
-    if (hasWork())
-        return wake();
-    m_needs.interpreter.beginRun();
-    idle.notify();
+    m_needs.link.unthrottle();
+    if (!hasInput()) {
+        m_looping = false;
+        m_needs.interpreter.beginRun();
+        idle.notify();
+    } else if (mayWork()) {
+        wake();
+    }
 }
 
-void Pump::holdLines(const std::function<void()>& step)
+bool Pump::hasDeviceInput() const
+{
+    return m_needs.rawdatain.hasReceivedLines() || m_needs.link.waiting() > 0;
+}
+
+void Pump::step()
+{
+    // Queued lines do not hold the next slice back, or a macro that loops would shut the device out.
+    if (!m_needs.rawdatain.hasReceivedLines() && m_needs.link.waiting() > 0)
+        takeFromLink();
+    letDeviceThrough();
+    handleNextLine();
+}
+
+/// A routine that calls itself stays in front of the device's lines for ever.
+void Pump::letDeviceThrough()
+{
+    constexpr std::size_t loopingTurn = 1000;
+    if (m_linesAhead < (m_looping ? loopingTurn : longestMacro))
+        return;
+    m_needs.rawdatain.bringReceivedForward();
+    m_looping = true;
+}
+
+void Pump::holdLines(const std::function<void()>& work)
 {
     m_timer.stop();
     const QScopeGuard resume([this] { wake(); });
     const QScopedValueRollback busy(m_depth, m_depth + 1);
-    step();
+    work();
 }
 
 void Pump::ProcessData()
 {
     // A file that replays itself, and a macro that never ends, must not keep the caller for ever.
     constexpr int deepest = 8;
-    constexpr std::size_t mostFurtherLines = 200'000;
     if (m_depth >= deepest)
         throw Error("Files are replayed inside each other too deeply");
 
@@ -96,7 +132,7 @@ void Pump::ProcessData()
         const InputBuffer& buffer = m_needs.rawdatain;
         m_needs.interpreter.beginRun();
         const auto appendedBefore = buffer.linesAppended();
-        auto allowance = buffer.lineCount() + mostFurtherLines;
+        auto allowance = buffer.lineCount() + longestMacro;
         while (allowance-- > 0 && buffer.lineCount() > buffer.linesAppended() - appendedBefore)
             handleNextLine();
     });
@@ -113,10 +149,10 @@ void Pump::takeFromLink()
 }
 
 /// Whatever a line brings about, it must not leave the pump as an exception.
-void Pump::attempt(auto step)
+void Pump::attempt(auto work)
 {
     try {
-        step();
+        work();
     } catch (const std::exception& failure) {
         m_needs.reports.ErrLog(failure.what());
         if (m_needs.inputOptions.mnuErrorStop)
@@ -131,6 +167,7 @@ void Pump::handleNextLine()
     auto line = m_needs.rawdatain.take();
     if (!line)
         return;
+    m_linesAhead = !line->received && m_needs.rawdatain.hasReceivedLines() ? m_linesAhead + 1 : 0;
     attempt([&] { m_needs.interpreter.interpret(std::move(*line)); });
     guardQueue();
     attempt([&] { m_needs.plot.CheckMax(m_needs.time.plotSeconds); });

@@ -35,14 +35,15 @@ public:
 
     explicit Pump(const Needs& needs);
 
-    /// Lines wait in the buffer before start() and after stop().
+    /// Lines wait in the buffer before start() and after finish().
     void start();
-    void stop();
+    /// Handles what the device has sent, and stops. Fails if that takes too long.
+    void finish();
     /// Lines wait for that long too. A later call replaces what is left of the wait.
     void pause(Milliseconds wait);
 
-    /// Takes no line while `step` runs, even if it shows a box.
-    void holdLines(const std::function<void()>& step);
+    /// Takes no line while `work` runs, even if it shows a box.
+    void holdLines(const std::function<void()>& work);
 
     /// Handles at once every line that is waiting, and those that they put in front. A handler may call it.
     void ProcessData();
@@ -53,9 +54,12 @@ public:
 private:
     void wake();
     void tick();
+    bool hasDeviceInput() const;
+    void step();
     void takeFromLink();
+    void letDeviceThrough();
     void handleNextLine();
-    void attempt(auto step);
+    void attempt(auto work);
     bool isQueueOver(double sizes) const;
     void dropOverflow();
     void guardQueue();
@@ -69,6 +73,10 @@ private:
     bool m_started = false;
     /// How many calls are handling lines, one inside the other.
     int m_depth = 0;
+    /// How many queued lines in a row have run ahead of received ones.
+    std::size_t m_linesAhead = 0;
+    /// A macro has been found to loop, and the buffer has not been empty since.
+    bool m_looping = false;
 };
 
 } // namespace orvandel

@@ -12,8 +12,9 @@ namespace orvandel {
 
 MacroTimer::MacroTimer(const MacroNeeds& needs)
     : m_options(needs.macroOptions)
-    , m_timer(needs.clock, [&reports = needs.reports, &buffer = needs.rawdatain] {
-        reports.attempt([&] { buffer.addRaw("!MACR .TIMER"); });
+    , m_timer(needs.clock, [this, &reports = needs.reports, &buffer = needs.rawdatain] {
+        if (buffer.admitsTick(this))
+            reports.attempt([&] { buffer.addRaw("!MACR .TIMER"); });
     })
 {
     m_options.mnuMacTimed.changed.connect([this] { restart(); });

@@ -106,7 +106,7 @@ void Routines::runOnNewPlot()
     if (!m_options.mnuNewPStartup)
         return;
     if (!m_buffer.bracecheck)
-        m_buffer.clear();
+        m_buffer.dropLines();
     m_buffer.QueueFront(startUpCall(replaceAll(upper(m_files.StartUpMac), ".VQM", "")));
 }
 

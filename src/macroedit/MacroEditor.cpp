@@ -101,7 +101,7 @@ std::optional<std::string> MacroEditor::chooseFile(FileBox::Purpose purpose, std
 
 void MacroEditor::run()
 {
-    m_needs.rawdatain.clear();
+    m_needs.rawdatain.dropLines();
     m_needs.reports.attempt([&] { m_needs.macros.routines.runFile(*document.fileName); });
 }
 

@@ -45,6 +45,12 @@ void ObjectCode::runAsLastObject(std::string_view code)
     queue(code, &m_latest.meName, {.nameInAnyCase = true});
 }
 
+void ObjectCode::runTick(const void* timer, std::string_view code)
+{
+    if (m_rawdatain.admitsTick(timer))
+        run(code);
+}
+
 void ObjectCode::queue(std::string_view code, const std::string* name, CodeRule rule)
 {
     if (code.empty())

@@ -37,6 +37,8 @@ public:
     void run(std::string_view code, CodeRule rule = {});
     /// The same, with "(ME)" standing for the object that was addressed last.
     void runAsLastObject(std::string_view code);
+    /// Runs the code of a timer, unless that of its last tick is still held up.
+    void runTick(const void* timer, std::string_view code);
 
 private:
     void queue(std::string_view code, const std::string* name, CodeRule rule);

@@ -8,7 +8,7 @@ namespace orvandel {
 
 ObjectTimer::ObjectTimer(Clock& clock, ObjectCode& runner, std::string code)
     : Code(std::move(code))
-    , m_timer(clock, [this, &runner] { runner.run(Code); })
+    , m_timer(clock, [this, &runner] { runner.runTick(this, Code); })
 {
 }
 

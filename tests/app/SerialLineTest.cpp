@@ -44,6 +44,29 @@ TEST(RealProgram, AnswersTextAndBinaryOverASerialLine)
     EXPECT_THAT(program.folder.read("log.txt"), testing::Not(HasSubstr(">>>")));
 }
 
+TEST(RealProgram, LogsAllThatWasSentWhenItIsTerminatedUnderADialog)
+{
+    constexpr int lines = 20'000;
+    PseudoTerminal device;
+    RunningProgram program;
+    program.home.write("log.vqm", concat("INIT:\r!INTT 0.2\r!USET ON\r!ECHO OFF\r!PORT ", device.path(),
+                                         "\r!PLOT ON\r!SAVD ON\r!CONN ON\rENDMAC\r",
+                                         "TIMER:\r!USET OFF\r!SEND ready\r!MREQ 0,0,Value,1\rENDMAC\r"));
+    program.start({"log.vqm"});
+    ASSERT_EQ(device.readLine(), "ready");
+
+    std::string sent = "TCPMsg: a second box\r";
+    for (int n = 1; n <= lines; ++n)
+        sent += std::to_string(n) + '\r';
+    device.write(sent);
+    program.process().terminate();
+    ASSERT_TRUE(program.process().waitForFinished());
+    EXPECT_EQ(program.process().exitStatus(), QProcess::NormalExit);
+    const auto log = program.folder.read("Data/SDat.txt");
+    EXPECT_EQ(std::ranges::count(log, '\n'), lines);
+    EXPECT_TRUE(log.ends_with(",20000\r\n"));
+}
+
 } // namespace
 
 } // namespace orvandel

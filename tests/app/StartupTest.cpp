@@ -37,9 +37,9 @@ TEST_F(Program, TheCommandLineTakesThePlaceOfTheStartUpMacro)
 TEST_F(Program, APlotOnTheCommandLineIsOpened)
 {
     send("!PLOT ON\r!TITL Kept\r1,2");
-    app().files.plotFiles.SavePlot(folder / "Data/kept.plt");
+    app().files.plotFiles.SavePlot(folder / "Data/kept.txt.plt");
     restart();
-    form_run(app(), folder / "Data/kept.plt");
+    form_run(app(), folder / "Data/kept.txt.plt");
     settle();
     EXPECT_EQ(trim(*state().windowOptions.plotTitle), "Kept");
     EXPECT_EQ(state().history.DatPointer(), 2u);
@@ -74,6 +74,18 @@ TEST_F(Program, TheWindowClosesOnlyWhileDisconnected)
     EXPECT_EQ(prompts.beeps, 0) << "the pump has stopped";
     restart();
     EXPECT_EQ(port.openedWith.port, "COM 4");
+}
+
+TEST_F(Program, ClosingHandlesWhatTheDeviceHasAlreadySent)
+{
+    app().mainWindow.show();
+    send("!PLOT ON\r!TSMP OFF\r!SAVD ON\r!POBJ oAnalog.C=!BELL");
+    for (int n = 1; n <= 2000; ++n)
+        port.deliver(std::to_string(n) + '\r');
+    app().link.disconnect();
+    EXPECT_TRUE(app().mainWindow.close());
+    EXPECT_THAT(folder.read("Data/SDat.txt"), testing::EndsWith(",2000\r\n"));
+    EXPECT_EQ(prompts.beeps, 2000);
 }
 
 TEST_F(Program, FileTypesAreRegisteredOnceAndOnRequestAfterAMove)

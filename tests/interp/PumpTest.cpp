@@ -1,6 +1,8 @@
 #include "app/Application.h"
 #include "support/Program.h"
 
+#include <QPrinter>
+
 namespace orvandel {
 
 namespace {
@@ -56,6 +58,62 @@ TEST_F(Program, AnEndlessLoopYieldsAndDoesNotShutTheDeviceOut)
     ASSERT_TRUE(clock.ringNext());
     EXPECT_TRUE(state().rawdatain.hasLines());
     EXPECT_EQ(replyTo("!SEND heard\r!CLRQ"), "heard");
+}
+
+TEST_F(Program, ARoutineThatCallsItselfLetsTheDeviceThroughInOrder)
+{
+    state().instructions.add("LOOP", [&](Argument) { state().rawdatain.QueueFront("!LOOP"); });
+    state().rawdatain.append("!LOOP");
+    send(repeated("!BELL\r", 1000) + "!SEND 1\r!SEND 2\r!CLRQ");
+    EXPECT_EQ(prompts.beeps, 1000);
+    EXPECT_EQ(takeSent(), "1\r2");
+}
+
+TEST_F(Program, TimersThatTickUnderABoxDoNotTripTheQueueGuard)
+{
+    folder.write("Macro/night.vqm", "INIT:\r!INTT 1\r!USET ON\r!POBJ oTimer0.C=!SEND object\r"
+                                    "!POBJ oTimer0=1\rENDMAC\rTIMER:\r!SEND macro\rENDMAC");
+    send("!PLOT ON\r!MACR night");
+    prompts.whileShown = [&] {
+        port.deliver(repeated("!BELL\r", 1000));
+        clock.advance(1h);
+    };
+    send("TCPMsg:");
+    const auto sent = takeSent();
+    EXPECT_THAT(split(sent, "\r"), testing::UnorderedElementsAre("macro", "object"));
+    EXPECT_EQ(prompts.beeps, 1000);
+    EXPECT_TRUE(app().link.mnuConnect);
+}
+
+TEST_F(Program, AFailureThatRecursUnattendedShowsOneBoxAndHoldsNothingUp)
+{
+    app().files.printing.printer().setOutputFileName(toQPath(folder / "missing/page.pdf"));
+    for (const auto* failing : {"!PRNT", "!CONN ON"}) {
+        SCOPED_TRACE(failing);
+        port.refusal = "Unplugged";
+        prompts.whileShown = [&] {
+            queue(failing);
+            queue("!TITL went on");
+            EXPECT_EQ(*state().windowOptions.plotTitle, " went on");
+        };
+        queue(concat("!TITL\r", failing));
+        EXPECT_EQ(prompts.takeTexts().size(), 1u);
+    }
+}
+
+TEST_F(Program, EmptyingTheQueueForAMacroCutsNoReceivedLineInTwo)
+{
+    folder.write("Macro/startup.vqm", "INIT:\r!PLOT ON\rENDMAC");
+    port.deliver("!MACS\r12");
+    settle();
+    EXPECT_EQ(replyTo("34\r!SEND (AINVAL0)"), "1234");
+}
+
+TEST_F(Program, AReconnectSaysThatItDropsTheBacklog)
+{
+    send("!CONN ON\r" + repeated("!BELL\r", 1000));
+    EXPECT_EQ(prompts.beeps, 0);
+    EXPECT_THAT(takeLog(), ElementsAre(testing::EndsWith("Data Discarded")));
 }
 
 TEST_F(Program, ADirectCallHandlesWhatWasWaitingEvenInsideAHandler)

@@ -117,8 +117,11 @@ std::string PluginObject::macValues(std::string_view name)
 void PluginObject::QueueFront(std::string_view text)
 {
     // A widget can keep a deleted object, and so its control's timers, alive for a while.
-    if (isInTable())
-        m_needs.rawdatain.QueueFront(text);
+    if (!isInTable())
+        return;
+    m_needs.rawdatain.QueueFront(text);
+    // Its timers go on under a dialog, while no line is taken.
+    m_needs.rawdatain.makeRoom();
 }
 
 void PluginObject::LogError(std::string_view text)
