@@ -5,9 +5,11 @@
 #include "files/Snapshots.h"
 #include "plot/Plot.h"
 
+#include <QDialogButtonBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace orvandel {
 
@@ -68,7 +70,14 @@ void Printing::mnuKillPrint_Click()
 
 void Printing::mnuFilePageSetup_Click()
 {
-    QPrintDialog(&printer(), &m_needs.host.window()).exec();
+    // The dialog only chooses the printer and its paper, so it must not promise to print.
+    QPrintDialog dialog(&printer(), &m_needs.host.window());
+    dialog.setWindowTitle("Page Setup");
+    if (const auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok))
+            accept->setText("OK");
+    }
+    dialog.exec();
 }
 
 void Printing::addPlot()
