@@ -14,6 +14,7 @@
 #include "platform/Shell.h"
 #include "plot/Plot.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScopeGuard>
@@ -35,6 +36,7 @@ constexpr auto plotFilter = "Plots (*.plt);;All Files (*)";
 PlotFiles::PlotFiles(const Needs& needs)
     : m_needs(needs)
     , m_currentFile(needs.folder.data("Untitled.plt"))
+    , m_chosenForSaving(m_currentFile)
 {
 }
 
@@ -133,12 +135,14 @@ void PlotFiles::mnuFileSavePlot_Click()
 {
     const auto path = m_needs.prompts.chooseFile({
         .purpose = FileBox::Purpose::Save,
-        .path = m_currentFile,
+        .path = m_chosenForSaving,
         .filter = plotFilter,
         .defaultExtension = "plt",
     });
-    if (path)
-        showingFailure([&] { SavePlot(*path); });
+    if (!path)
+        return;
+    m_chosenForSaving = *path;
+    showingFailure([&] { SavePlot(*path); });
 }
 
 void PlotFiles::mnuForm_Click()

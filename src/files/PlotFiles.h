@@ -78,6 +78,8 @@ private:
 
     Needs m_needs;
     std::string m_currentFile;
+    /// The Save dialog keeps its own name: the current file may be a log or a macro that "Open Plot" showed.
+    std::string m_chosenForSaving;
 };
 
 } // namespace orvandel

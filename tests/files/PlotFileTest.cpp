@@ -220,6 +220,14 @@ TEST_F(PlotFile, NamesOutsideAreAskedAboutOnce)
     EXPECT_TRUE(elsewhere.has("run.plt") && elsewhere.has("run12-31-03_at_14-05-00.plt"));
 }
 
+TEST_F(PlotFile, TheSaveDialogNeverOffersALogThatWasOpened)
+{
+    prompts.files = {folder.write("Data/SDat.txt", "")};
+    app().files.plotFiles.mnuOpenPlot_Click();
+    app().files.plotFiles.mnuFileSavePlot_Click();
+    EXPECT_EQ(prompts.fileBoxes.back().path, folder / "Data/Untitled.plt");
+}
+
 TEST_F(PlotFile, AFailedSaveSaysSo)
 {
     send("!SAVP missing/run");
