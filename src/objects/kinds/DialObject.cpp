@@ -5,6 +5,8 @@
 #include "platform/Error.h"
 #include "platform/Number.h"
 
+#include <QPainter>
+
 namespace orvandel {
 
 namespace {
@@ -79,7 +81,7 @@ void DialObject::paintPicture()
     if (m_isDrawnOn)
         return;
     resizePicture();
-    m_picture.clear(toQColor(buttonFace));
+    m_picture.clear(Qt::transparent);
     m_picture.paintLater([face = std::shared_ptr(makeDialFace(kind(), scale, m_picture.size())),
                           reading = m_reading, text = toQString(Value)](QPainter& painter) {
         face->paintScale(painter);
@@ -107,7 +109,11 @@ Target DialObject::drawingTarget()
 QImage DialObject::Image()
 {
     paintPicture();
-    return m_picture.image();
+    // The panel shows through the face's round corners, but a snapshot has no transparency.
+    QImage opaque = m_picture.image().convertToFormat(QImage::Format_RGB32);
+    opaque.fill(toQColor(buttonFace));
+    QPainter(&opaque).drawImage(0, 0, m_picture.image());
+    return opaque;
 }
 
 TypePlotObj::Numbers DialObject::numbers() const
