@@ -45,7 +45,7 @@ public:
     void remove(const TypePlotObj& object);
     void clear();
 
-    /// The count that plug-in controls see and that numbers dropped objects. Removing one does not lower it.
+    /// The count that numbers dropped objects. Removing one does not lower it.
     std::size_t controlCount() const { return m_controlCount; }
 
     /// The object that is selected for editing.

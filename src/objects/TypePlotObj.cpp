@@ -40,8 +40,9 @@ void TypePlotObj::create(const Fields& fields)
     const KindTraits& traits = traitsOf(m_kind);
     Left = toSingle(fields.number(0));
     Top = toSingle(100 - fields.number(1));
+    const bool takesHeight = !isBlank(fields[3]) && m_kind != ObjectKind::Drop;
     resize(isBlank(fields[2]) ? traits.defaultWidth : fields.number(2),
-           (isBlank(fields[3]) ? traits.defaultHeight : fields.number(3)) + traits.extraHeight);
+           (takesHeight ? fields.number(3) : traits.defaultHeight) + traits.extraHeight);
 }
 
 void TypePlotObj::replaceGreyByButtonFace()

@@ -78,7 +78,7 @@ TEST_F(ObjectKinds, ListVerbsKeepTheSelectionAndTheValueInStep)
         instruct({"L=" + std::to_string(item)});
     expectSteps({{"L.I=1", list, "1 1/1000"}});
 
-    instruct({"oDrop.D=0,50,,,,red,green", "D.C=!SEND (D)"});
+    instruct({"oDrop.D=0,50,,-1,,red,green", "D.C=!SEND (D)"});
     EXPECT_EQ(valueOf("(D)"), "green");
     EXPECT_EQ(instruct({"D=green", "D.I=1", "D=blue"}), "red\rblue");
 }

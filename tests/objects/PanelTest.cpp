@@ -190,12 +190,12 @@ TEST_F(PanelOnScreen, SlidersAndImagesFollowADrag)
 
 TEST_F(PanelOnScreen, AShiftDragZoomsAPlotArea)
 {
-    layOut({"oPlot.P=30,95,56,76,0,15,0,12"});
+    layOut({"oPlot.P=30,95,56,76,0,15,0,12,,0"});
     // The picture shows -1.2 to 12.8 across and -2 to 17 upwards: 40 pixels and 20 pixels a unit.
     const auto pixel = [&](int x, int y) { return viewOf("P").pos() + QPoint(48 + 40 * x, 340 - 20 * y); };
     drag(pixel(8, 3), pixel(2, 9), Qt::ShiftModifier);
     EXPECT_EQ(valueOf("(P.TMIN) (P.TMAX) (P.AMIN) (P.AMAX)"), "2 8 3 9");
-    EXPECT_EQ(*app().plot.pointer().txtPlotVal, "9.0");
+    EXPECT_EQ(*app().plot.pointer().position, "2.00, 9.0");
 }
 
 TEST_F(PanelOnScreen, UnlockedObjectsAreDraggedAndPaletteDropsCreateObjects)

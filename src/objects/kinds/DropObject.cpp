@@ -15,7 +15,6 @@ DropObject::DropObject(std::string_view name, ObjectCode& code, const PanelMetri
 void DropObject::create(const Fields& fields)
 {
     ListObject::create(fields);
-    Height = 0;
     if (!items().empty())
         selectQuietly(int(items().size()) - 1);
     Value = m_text;
