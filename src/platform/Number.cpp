@@ -257,9 +257,4 @@ std::string signPositionText(double value)
     return withSignPosition(numberText(value));
 }
 
-std::string singleSignPositionText(double value)
-{
-    return withSignPosition(singleText(value));
-}
-
 } // namespace orvandel

@@ -43,7 +43,6 @@ std::string numberText(double value);
 std::string singleText(double value);
 /// A blank or "-" in the sign position and no 0 before the point: " .5", "-12".
 std::string signPositionText(double value);
-std::string singleSignPositionText(double value);
 
 /// In `mask`, "0" is a digit always shown, "#" a digit shown when significant, "." the point and ","
 /// among the whole digits groups thousands; other characters are copied. Halves round away from zero.
