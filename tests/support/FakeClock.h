@@ -17,6 +17,8 @@ public:
     void set(DayCount time) { m_start = time - elapsed() / secondsPerDay; }
     /// Lets time pass, ringing each alarm at its moment.
     void advance(Milliseconds time);
+    /// Lets time pass in a stall, during which nothing rings.
+    void skip(Milliseconds time) { m_elapsed += time; }
     /// Rings the alarm that has been due for longest; false if none is.
     bool ringNext();
 
