@@ -113,6 +113,7 @@ TEST_F(Vistrel, SliderBoxAndPropertyShareTheSetPoint)
     set("Max Value", "1E300");
     set("Alarm Value", "1E999");
     EXPECT_EQ(state(), "1E999 55 1E999");
+    EXPECT_FALSE(face->grab().isNull()) << "the slider is painted even with the largest range";
 }
 
 TEST_F(Vistrel, TheMenuTakesOnlySoundAnswers)

@@ -89,12 +89,12 @@ MonitorFace::MonitorFace(Vistrel_obj& monitor)
     place(named<AlarmLamp>("imgGrn", QColor(0x1E, 0xA8, 0x3C)), lampPlace);
     m_imgRed = place(named<AlarmLamp>("imgRed", QColor(0xE0, 0x20, 0x20)), lampPlace);
     m_sldSet = place(named<QSlider>("sldSet", Qt::Horizontal), {60, 600, 2355, 450});
-    m_txtSet = place(named<QLineEdit>("txtSet", toQString(monitor.GetControlProp("Alarm Value"))), {2520, 600, 795, 495});
+    m_txtSet = place(named<QLineEdit>("txtSet", toQString(monitor.GetControlProp("Alarm Value"))),
+                     {2520, 600, 795, 495});
     m_BarValue = place(named<Bar>("BarValue"), {180, 1140, 2175, 435});
     m_lblValue = place(boldLabel("lblValue", Qt::AlignCenter), {2520, 1140, 795, 435});
 
     m_sldSet->setToolTip("Setpoint Adjust");
-    m_sldSet->setTickPosition(QSlider::TicksBelow);
     connect(m_sldSet, &QSlider::valueChanged, this,
             [this](int position) { m_monitor.moveSetPoint(position); });
 
@@ -169,6 +169,9 @@ void MonitorFace::catchUp()
     const int highest = m_monitor.highestSetPoint();
     m_sldSet->setMaximum(highest);
     m_sldSet->setTickInterval(highest / 10);
+    // Qt counts the ticks up in an int, and paints for ever if one step past the last overflows it.
+    const bool hasTicks = highest <= std::numeric_limits<int>::max() / 2;
+    m_sldSet->setTickPosition(hasTicks ? QSlider::TicksBelow : QSlider::NoTicks);
     m_sldSet->setPageStep(std::max(1, highest / 10));
     m_sldSet->setValue(m_monitor.setPoint());
 }
