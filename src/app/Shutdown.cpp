@@ -12,11 +12,19 @@ constexpr std::string_view unloadPlace = "frmmain.form_unload";
 
 bool Form_QueryUnload(Application& app)
 {
-    app.reports.trap(unloadPlace, [&] { app.files.logs.CloseDatFile(); });
-    if (!app.link.mnuConnect)
-        return true;
-    app.environment.prompts.inform("Please disconnect before closing");
-    return false;
+    Logs& logs = app.files.logs;
+    Prompts& prompts = app.environment.prompts;
+    app.reports.trap(unloadPlace, [&] {
+        logs.CloseDatFile();
+        logs.flush();
+    });
+    if (app.link.mnuConnect) {
+        prompts.inform("Please disconnect before closing");
+        return false;
+    }
+    return !logs.isHeldUp() ||
+           prompts.askPermission(
+               "Some lines could not be written to a log, and will be lost.\r\nClose anyway?");
 }
 
 void Form_Unload(Application& app)

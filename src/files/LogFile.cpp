@@ -106,7 +106,7 @@ void LogFile::reportLostLines()
 void LogFile::writePending()
 {
     const auto failure = [&](std::string_view reason) {
-        return Error(concat("Cannot write the log ", m_path, ": ", reason));
+        return Error(concat("Cannot write the log: ", reason, ": ", m_path));
     };
     if (m_file.isOpen() && hasLostItsName(m_file))
         m_file.close();
@@ -117,12 +117,24 @@ void LogFile::writePending()
         if (!m_file.open(QIODevice::Append | QIODevice::Unbuffered))
             throw failure(toBytes(m_file.errorString()));
     }
-    while (!m_pending.empty()) {
-        const auto written = m_file.write(m_pending.data(), qint64(m_pending.size()));
-        if (written <= 0)
-            throw failure(toBytes(m_file.errorString()));
-        m_pending.erase(0, std::size_t(written));
+    for (std::size_t done = 0; done < m_pending.size();) {
+        const auto written = m_file.write(m_pending.data() + done, qint64(m_pending.size() - done));
+        if (written <= 0) {
+            const auto reason = toBytes(m_file.errorString());
+            keepWholeLines(done);
+            throw failure(reason);
+        }
+        done += std::size_t(written);
     }
+    m_pending.clear();
+}
+
+/// Half a record would read as a wrong value, and the first record of the next run would be joined to it.
+void LogFile::keepWholeLines(std::size_t written)
+{
+    const auto whole = std::string_view(m_pending).substr(0, written).rfind('\n') + 1;
+    const bool isCut = whole == written || m_file.resize(m_file.size() - qint64(written - whole));
+    m_pending.erase(0, isCut ? whole : written);
 }
 
 void LogFile::close()

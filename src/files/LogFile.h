@@ -24,6 +24,8 @@ public:
     void add(std::string_view line);
     void flush();
     void close();
+    /// Lines are waiting for a file that cannot be written.
+    bool isHeldUp() const { return m_failing && !m_pending.empty(); }
 
     /// Closes the log and keeps the whole lines among its last `kilobytes`, which must be below 65.
     void trim(double kilobytes);
@@ -33,6 +35,7 @@ public:
 private:
     bool open();
     void writePending();
+    void keepWholeLines(std::size_t written);
     void reportLostLines();
 
     const Setting<std::string>& m_name;

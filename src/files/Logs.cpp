@@ -18,6 +18,7 @@ namespace orvandel {
 namespace {
 
 constexpr auto flushDelay = 50ms;
+constexpr auto retryDelay = 1s;
 
 /// The "0.000" form, which every data record holds, without the cost of reading a mask.
 void appendSeconds(std::string& record, double seconds)
@@ -41,6 +42,7 @@ Logs::Logs(const Needs& needs)
     , m_data(needs.options.txtDatFileName, needs.guard, needs.reports)
     , m_messages(needs.options.txtMsgFileName, needs.guard, needs.reports)
     , m_flushTimer(needs.clock, [this] { flush(); })
+    , m_retryTimer(needs.clock, [this] { flush(); })
 {
     needs.reports.errorRaised.connect(this, [this] { CloseDatFile(); });
     needs.options.txtMsgFileName.changed.connect(this, [this] { m_messages.close(); });
@@ -148,6 +150,9 @@ void Logs::flush()
     m_data.flush();
     // The message log is never kept open, so its file may be moved or deleted at any time.
     m_messages.close();
+    // Room may be made on the disk after the device has fallen silent.
+    if (isHeldUp())
+        m_retryTimer.startOnce(retryDelay);
 }
 
 void Logs::rename(Setting<std::string>& name, Argument argument)

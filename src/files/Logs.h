@@ -43,6 +43,8 @@ public:
     std::string writeMessageLog(std::string_view text);
     /// Writes what waits. The pump calls this when it goes idle.
     void flush();
+    /// Records could not be written, and would be lost if the program ended now.
+    bool isHeldUp() const { return m_data.isHeldUp() || m_messages.isHeldUp(); }
     /// The next record opens the data log again, under the name that is set then.
     void CloseDatFile() { m_data.close(); }
 
@@ -64,6 +66,7 @@ private:
     LogFile m_data;
     LogFile m_messages;
     Timer m_flushTimer;
+    Timer m_retryTimer;
     DateFormatter m_stampText{dateTimeMask};
     DateFormatter m_messageStampText{shortDateTimeMask};
     /// Kept between data lines for the sake of its capacity.

@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/Shutdown.h"
 #include "platform/TextFile.h"
 #include "support/Program.h"
 
@@ -89,8 +90,41 @@ TEST_F(Logging, AFullDiskLosesNothingOnceThereIsRoomAgain)
     std::signal(SIGXFSZ, handler);
 
     EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("Cannot write the log")));
+    EXPECT_EQ(folder.read("Data/SDat.txt"), " first\r\n") << "no half line";
+    wait(1s);
+    EXPECT_EQ(logged(), " first\r\n second\r\n third\r\n") << "with no further line from the device";
     send("!LOGD fourth");
     EXPECT_EQ(logged(), " first\r\n second\r\n third\r\n fourth\r\n");
+}
+
+TEST_F(Logging, LinesThatCannotBeWrittenAreNotGivenUpInSilence)
+{
+    send("!TSMP OFF\r!NAMD missing/log.txt\r!LOGD a\r!LOGD b\r!CONN OFF");
+    EXPECT_FALSE(Form_QueryUnload(app()));
+    EXPECT_THAT(prompts.takeTexts(), ElementsAre(HasSubstr("could not be written")));
+    prompts.answers = {Answer::Yes};
+    EXPECT_TRUE(Form_QueryUnload(app()));
+
+    takeLog();
+    queue("!NAMD other.txt\r!LOGD c");
+    EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("2 lines could not be written")));
+    EXPECT_EQ(logged("other.txt"), " c\r\n");
+    EXPECT_TRUE(Form_QueryUnload(app()));
+}
+
+TEST_F(Logging, ALogThatCrossesMidnightReadsOnAndPlaysBack)
+{
+    clock.set(dayCount(2003, 12, 31, 23, 59, 59));
+    send("!RSET\r!PLOT ON\r!SAVD ON");
+    for (const auto gap : {990ms, 9ms, 1ms, 1500ms}) {
+        wait(gap);
+        send("7");
+    }
+    EXPECT_EQ(logged(), "12/31/03 23:59:59.99,0.990, ,7\r\n12/31/03 23:59:59.99,0.990, ,7\r\n"
+                        "01/01/04 00:00:00.00,1.000, ,7\r\n01/01/04 00:00:01.50,2.500, ,7\r\n");
+    send("!HLOG");
+    ASSERT_EQ(state().history.DatPointer(), 4);
+    EXPECT_NEAR(state().history[3].datTime() - state().history[0].datTime(), 1.51, 1e-6);
 }
 
 TEST_F(Logging, TrimmingKeepsTheNewestWholeLines)
