@@ -30,7 +30,10 @@ Pump::Pump(const Needs& needs)
     , m_timer(needs.clock, [this] { tick(); })
     , m_pause(needs.clock, [this] { wake(); })
 {
-    needs.link.received.connect(this, [this] { wake(); });
+    needs.link.received.connect(this, [this] {
+        watchBacklog();
+        wake();
+    });
     needs.rawdatain.filled.connect(this, [this] { wake(); });
 }
 
@@ -67,6 +70,15 @@ void Pump::wake()
 {
     if (m_started && m_depth == 0 && !m_timer.isRunning())
         m_timer.startOnce(0ms);
+}
+
+/// The link holds only so much, and a device without handshaking cannot be told to wait.
+void Pump::watchBacklog()
+{
+    constexpr std::size_t muchWaiting = 256 << 10;
+    const bool wasLarge = std::exchange(m_largeBacklog, m_needs.link.waiting() > muchWaiting);
+    if (m_largeBacklog && !wasLarge && m_depth > 0)
+        report("Received data is piling up behind an open dialog, and may be lost");
 }
 
 void Pump::tick()

@@ -53,6 +53,7 @@ public:
 
 private:
     void wake();
+    void watchBacklog();
     void tick();
     bool hasDeviceInput() const;
     void step();
@@ -77,6 +78,7 @@ private:
     std::size_t m_linesAhead = 0;
     /// A macro has been found to loop, and the buffer has not been empty since.
     bool m_looping = false;
+    bool m_largeBacklog = false;
 };
 
 } // namespace orvandel

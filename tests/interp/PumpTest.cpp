@@ -51,6 +51,20 @@ TEST_F(Program, NoLineRunsUnderABoxThatALineOpened)
     EXPECT_TRUE(port.dtr());
 }
 
+TEST_F(Program, AFloodThatPilesUpUnderABoxIsReportedOnce)
+{
+    const auto flood = repeated("'" + std::string(998, 'x') + '\r', 300);
+    send(flood);
+    EXPECT_THAT(takeLog(), testing::IsEmpty());
+
+    prompts.whileShown = [&] {
+        send(flood);
+        send(flood + "!SEND kept");
+    };
+    EXPECT_EQ(replyTo("!SECR OFF"), "kept");
+    EXPECT_THAT(takeLog(), ElementsAre(testing::HasSubstr("piling up behind an open dialog")));
+}
+
 TEST_F(Program, AnEndlessLoopYieldsAndDoesNotShutTheDeviceOut)
 {
     state().instructions.add("LOOP", [&](Argument) { state().rawdatain.append("!LOOP"); });
