@@ -84,7 +84,7 @@ void Printing::addPlot()
 {
     // Where there is no printer, Qt falls back on a PDF file without a name.
     if (printer().outputFormat() == QPrinter::PdfFormat && printer().outputFileName().isEmpty())
-        throw Error("No printer is set up");
+        throw Error("No printer is set up. Choose one, or a PDF file, under Print Options, Page Setup.");
     const double size = m_needs.options.printSizePct / 100;
     if (!(size > 0))
         throw Error("The plot size must be above 0 %");
