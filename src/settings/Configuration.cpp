@@ -74,14 +74,6 @@ double logLimit(double typed, double fallback, bool switchingOn)
     return powerOfTen || (switchingOn && typed == std::round(typed)) ? typed : fallback;
 }
 
-double recordLength(std::string_view text)
-{
-    const double length = leadingNumber(text);
-    if (!RecordDecoder::isUsableLength(length))
-        throw Error("The number of bytes must be from 1 to " + std::to_string(RecordDecoder::mostDataBytes));
-    return std::floor(length);
-}
-
 } // namespace
 
 Configuration::Configuration(const Needs& needs)
@@ -176,7 +168,7 @@ void Configuration::applyColours()
 bool Configuration::cmdSetData_Click()
 {
     return m_needs.reports.attempt([&] {
-        recordLength(*txtBinNum);
+        RecordDecoder::typedLength(*txtBinNum);
         applyMaxPoints();
         applyDataFormat();
     });
@@ -190,7 +182,7 @@ void Configuration::applyDataFormat()
     input.mnuSpecialParse = format == DataFormat::SpecialDelimiter;
     input.mnuUseChecksum = chkUseChecksum;
     input.parseChar = txtParseChar;
-    input.lenBinary = recordLength(*txtBinNum);
+    input.lenBinary = RecordDecoder::typedLength(*txtBinNum);
 }
 
 void Configuration::applyMaxPoints()

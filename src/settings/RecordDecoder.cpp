@@ -1,6 +1,19 @@
 #include "settings/RecordDecoder.h"
 
+#include "platform/Error.h"
+#include "platform/Number.h"
+
+#include <cmath>
+
 namespace orvandel {
+
+double RecordDecoder::typedLength(std::string_view text)
+{
+    const double length = leadingNumber(text);
+    if (!isUsableLength(length))
+        throw Error("The number of bytes must be from 1 to " + std::to_string(mostDataBytes));
+    return std::floor(length);
+}
 
 std::string RecordDecoder::decode(std::string_view bytes, std::size_t dataBytes, bool withChecksum,
                                   const BadRecord& badRecord)

@@ -13,6 +13,8 @@ public:
     /// Far more values than a data line can use; it bounds what an unfinished record can hold.
     static constexpr std::size_t mostDataBytes = 4096;
     static bool isUsableLength(double dataBytes) { return dataBytes >= 1 && dataBytes <= mostDataBytes; }
+    /// The number of data bytes that the user has typed. Fails, saying what is allowed, if it is not usable.
+    static double typedLength(std::string_view text);
 
     /// Is given the values of a record that failed its checksum, as "1,2,3,", and its checksum byte.
     using BadRecord = std::function<void(std::string_view values, int checksum)>;
