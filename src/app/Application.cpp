@@ -202,6 +202,7 @@ Application::Application(const Environment& environment)
           .plot = plot,
           .objects = objects,
           .files = files,
+          .macroButtons = macroEditor.buttons,
       })
     , optionsWindow(&mainWindow, {store, configuration, plot.spans(), link, state.rawdatain,
                                   state.fileOptions, state.plotOptions})

@@ -36,14 +36,7 @@ void connectMacroEditor(Application& app)
     window.macroEditorToggled.connect([&app] { toggleWindow(app.macroWindow); });
     app.files.plotFiles.editorOptions = [&app] { return app.macroEditor.builder.options(); };
     app.files.plotFiles.savingPlot.connect([&app] { app.macroEditor.document.chkComments = false; });
-
-    MacroButtons& buttons = app.macroEditor.buttons;
-    app.optionsWindow.addButtonsPage(new ButtonsPage(buttons));
-    window.mnuMacButtonRun_Click.connect([&buttons](std::size_t i) { buttons.cmdMacButton_Click(i); });
-    for (std::size_t i = 0; i < MacroButtons::count; ++i) {
-        buttons.captions[i].watch(&window, [&item = window.macButtonCaptions.at(i)](
-                                               const std::string& caption) { item = caption; });
-    }
+    app.optionsWindow.addButtonsPage(new ButtonsPage(app.macroEditor.buttons));
 }
 
 void connectObjectEditor(Application& app)

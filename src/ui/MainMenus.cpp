@@ -1,6 +1,7 @@
 #include "ui/MainMenus.h"
 
 #include "core/Options.h"
+#include "macroedit/MacroButtons.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
 #include "ui/MainWindowNeeds.h"
@@ -15,12 +16,12 @@ namespace orvandel {
 
 namespace {
 
-void fillDefinedMenu(const MenuBuilder& menu, frmMain& window, const MainWindowNeeds&)
+void fillDefinedMenu(const MenuBuilder& menu, frmMain&, const MainWindowNeeds& needs)
 {
-    for (std::size_t i = 0; i < window.macButtonCaptions.size(); ++i) {
-        window.macButtonCaptions[i] = concat('b', std::to_string(i));
-        menu.valueCommand(QString("mnuMacButtonRun%1").arg(i), "%1", window.macButtonCaptions[i],
-                          [&window, i] { window.mnuMacButtonRun_Click.notify(i); });
+    MacroButtons& buttons = needs.macroButtons;
+    for (std::size_t i = 0; i < MacroButtons::count; ++i) {
+        menu.valueCommand(QString("mnuMacButtonRun%1").arg(i), "%1", buttons.captions[i],
+                          [&buttons, i] { buttons.cmdMacButton_Click(i); });
     }
 }
 
@@ -77,7 +78,8 @@ void addMainMenus(frmMain& window, const MainWindowNeeds& needs)
         menu->setObjectName(entry.name);
         entry.fill({*menu, window, needs.reports}, window, needs);
         if (!entry.isAlwaysShown)
-            needs.windowOptions.mnuShowMenu.watch(menu, [menu](bool on) { menu->menuAction()->setVisible(on); });
+            needs.windowOptions.mnuShowMenu.watch(menu,
+                                                  [menu](bool on) { menu->menuAction()->setVisible(on); });
     }
 }
 

@@ -8,6 +8,7 @@ class History;
 class InputBuffer;
 class LineList;
 class Link;
+class MacroButtons;
 class MacroEngine;
 class Plot;
 class PlotObjects;
@@ -62,6 +63,7 @@ struct MainWindowNeeds {
     Plot& plot;
     PlotObjects& objects;
     Files& files;
+    MacroButtons& macroButtons;
 };
 
 } // namespace orvandel

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "platform/Setting.h"
+#include "platform/Signal.h"
 #include "platform/WindowPlacement.h"
 
 #include <QMainWindow>
 #include <QTimer>
 
-#include <array>
 #include <functional>
 #include <memory>
-#include <string>
 
 namespace orvandel {
 
@@ -52,10 +50,6 @@ public:
     /// The toolbar's "Macro" and "POBJ" buttons: see toggleWindow().
     Signal<> macroEditorToggled;
     Signal<> objectEditorToggled;
-
-    /// The items of the "Defined" menu, one for each macro button.
-    std::array<Setting<std::string>, 13> macButtonCaptions;
-    Signal<std::size_t> mnuMacButtonRun_Click;
 
 private:
     void addBars(const MainWindowNeeds& needs);
