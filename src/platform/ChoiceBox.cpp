@@ -24,6 +24,8 @@ ChoiceBox::ChoiceBox(Setting<std::string>& setting, std::span<const std::string_
 {
     bound(this, setting);
     setChoices(toItems(choices));
+    // The devices that are plugged in come last, and must not be scrolled out of sight.
+    setMaxVisibleItems(20);
     // The arrow keys go on from the item that is shown, however it came to be.
     connect(this, &QComboBox::editTextChanged, this, [this](const QString& text) {
         if (const int item = findText(text); item >= 0)

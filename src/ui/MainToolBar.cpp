@@ -5,6 +5,7 @@
 #include "ui/frmMain.h"
 
 #include <QAction>
+#include <QEvent>
 
 namespace orvandel {
 
@@ -86,6 +87,17 @@ MainToolBar::MainToolBar(frmMain& window)
             [&window] { window.objectEditorToggled.notify(); });
     connect(addButton(*this, {"Macro", "Macro Editor", "macro"}), &QAction::triggered, this,
             [&window] { window.macroEditorToggled.notify(); });
+}
+
+bool MainToolBar::event(QEvent* event)
+{
+    // A menu item can close over a button and open a box, and the button never learns that the pointer left.
+    if (event->type() == QEvent::WindowUnblocked) {
+        for (QWidget* button : findChildren<QWidget*>())
+            button->setAttribute(Qt::WA_UnderMouse, false);
+        update();
+    }
+    return QToolBar::event(event);
 }
 
 } // namespace orvandel

@@ -12,6 +12,9 @@ class MainToolBar final : public QToolBar {
 public:
     /// The window's menus must be complete.
     explicit MainToolBar(frmMain& window);
+
+private:
+    bool event(QEvent* event) override;
 };
 
 } // namespace orvandel

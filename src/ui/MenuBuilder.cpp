@@ -18,6 +18,11 @@ QString asCaption(std::string_view value)
     return toCaption(value.substr(0, mostCharacters)).replace('\t', ' ');
 }
 
+bool isFunctionKey(const QKeySequence& key)
+{
+    return key[0].key() >= Qt::Key_F1 && key[0].key() <= Qt::Key_F12;
+}
+
 } // namespace
 
 MenuBuilder::MenuBuilder(QMenu& menu, QWidget& window, Reports& reports)
@@ -47,6 +52,8 @@ QAction* MenuBuilder::command(const QString& name, const QString& caption, const
     if (!key.isEmpty()) {
         item->setShortcut(key);
         item->setAutoRepeat(false);
+        if (isFunctionKey(key))
+            item->setShortcutContext(Qt::ApplicationShortcut);
         m_window.addAction(item);
     }
     QObject::connect(item, &QAction::triggered, item, [&reports = m_reports, name, click = std::move(click)] {

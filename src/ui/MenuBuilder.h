@@ -15,7 +15,8 @@ namespace orvandel {
 class Reports;
 
 /// Fills one menu of a window with named items that are bound to settings. An item's shortcut works even
-/// while its menu is hidden, and a failing item is reported instead of reaching the event loop.
+/// while its menu is hidden, and a function key even from the windows that float over it. A failing item is
+/// reported instead of reaching the event loop.
 class MenuBuilder {
 public:
     using Click = std::function<void()>;

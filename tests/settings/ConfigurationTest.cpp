@@ -51,7 +51,7 @@ TEST_F(OptionsDialog, SetAppliesTheAxesAndKeepsWhatInstructionsSet)
 
     type("txtmax", "50");
     type("txtTLines", "1E999");
-    click("cmdOK");
+    QTest::keyClick(&control<QLineEdit>("txtTLines"), Qt::Key_Return);
     EXPECT_THAT(takeLog(), Contains("An error occurred setting the scales"));
     EXPECT_EQ(*ranges.AMAX, 40);
 }
@@ -142,6 +142,12 @@ TEST_F(OptionsDialog, TheUploadInstructionChangesOnlyTheFieldsThatItGives)
     send("!FTPC , , pages ");
     EXPECT_EQ(*app().upload.txtFTPDir, "pages");
     EXPECT_EQ(*app().upload.txtFTPPort, "21");
+
+    send("!FTPC ,,,,,secret");
+    app().upload.cmdFTPSet_Click();
+    restart();
+    EXPECT_EQ(*app().upload.txtFTPDir, "pages");
+    EXPECT_EQ(*app().upload.txtFTPPassword, "secret");
 }
 
 } // namespace

@@ -116,9 +116,11 @@ TEST_F(MainWindow, PromptsStoreTheAnswerAndCancelChangesNothing)
         EXPECT_EQ(textOf(item), caption);
     }
 
-    prompts.typed = {"0"};
-    click("mnuSetBytes");
-    EXPECT_EQ(*state().inputOptions.lenBinary, 4);
+    for (const char* unusable : {"0", "5000"}) {
+        prompts.typed = {unusable};
+        click("mnuSetBytes");
+        EXPECT_EQ(*state().inputOptions.lenBinary, 4) << unusable;
+    }
 }
 
 TEST_F(MainWindow, BarsFollowTheirInstructionsAndShortcutsOutliveTheMenus)
@@ -134,6 +136,16 @@ TEST_F(MainWindow, BarsFollowTheirInstructionsAndShortcutsOutliveTheMenus)
     EXPECT_TRUE(find("tbToolBar").isVisible());
     QTest::keyClick(&app().mainWindow, Qt::Key_F2, Qt::ControlModifier);
     EXPECT_EQ(visibleMenus(), allMenus);
+}
+
+TEST_F(MainWindow, OnlyFunctionKeysWorkFromTheWindowsOverIt)
+{
+    app().mainWindow.show();
+    activate(app().optionsWindow);
+    QTest::keyClick(&app().optionsWindow, Qt::Key_F6);
+    EXPECT_FALSE(isChecked("mnuConnect"));
+    QTest::keyClick(&app().optionsWindow, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_FALSE(isChecked("mnuMacTimed"));
 }
 
 TEST_F(MainWindow, TextBoxesKeepTheirEditingKeys)

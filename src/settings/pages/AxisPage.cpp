@@ -5,6 +5,8 @@
 
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace orvandel {
 
@@ -41,7 +43,10 @@ AxisPage::AxisPage(Configuration& configuration, Spans& spans)
         ->widget()
         ->setMinimumWidth(analog.labelForField(txtMult)->sizeHint().width());
 
-    addButtons({button("cmdOK", "Set", [&configuration] { configuration.OK_Click(); })});
+    QPushButton* cmdOK = button("cmdOK", "Set", [&configuration] { configuration.OK_Click(); });
+    addButtons({cmdOK});
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        connect(box, &QLineEdit::returnPressed, cmdOK, &QPushButton::click);
 }
 
 } // namespace orvandel
