@@ -37,7 +37,9 @@ void frmMsgs::addInstructions(InstructionTable& table)
 void frmMsgs::restorePlacement()
 {
     ToolWindow::restorePlacement();
-    setWindowState(windowStateOf(m_section.getNumber("Min", 0)));
+    // Never minimised: some window managers take the main window along, so a message would hide the plot.
+    if (windowStateOf(m_section.getNumber("Min", 0)) == Qt::WindowMaximized)
+        setWindowState(Qt::WindowMaximized);
 }
 
 void frmMsgs::savePlacement() const

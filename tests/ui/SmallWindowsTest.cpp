@@ -122,6 +122,7 @@ TEST_F(SmallWindow, DoubleClickedEntryGoesToTheImmediateLine)
 
 TEST_F(SmallWindow, MessageBringsItsWindowUp)
 {
+    app().store.section("Messages").saveNumber("Min", 1);
     send("!TSMP OFF\rDoor open");
     EXPECT_TRUE(find("frmMsgs").isVisible());
     EXPECT_THAT(rowsOf("lstMsgs"), ElementsAre("Door open"));
@@ -129,6 +130,7 @@ TEST_F(SmallWindow, MessageBringsItsWindowUp)
     send("!CLRM");
     EXPECT_FALSE(find("frmMsgs").isVisible());
     EXPECT_THAT(rowsOf("lstMsgs"), IsEmpty());
+    EXPECT_FALSE(find("frmMsgs").isMinimized());
 }
 
 TEST_F(SmallWindow, ValuesShowTheFirstField)
