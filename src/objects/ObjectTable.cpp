@@ -56,8 +56,10 @@ std::optional<std::string> ObjectTable::lookUp(std::string_view request) const
     ask(named(request));
     if (const auto dot = request.rfind('.'); dot != request.npos)
         ask(named(request.substr(0, dot)));
+    // A control also answers to a name that merely contains its own, but Obj1 must not speak for Obj10.
     // From the last, so that only one has to answer: a control may answer by asking for a value in turn.
-    ask(m_plugIns | std::views::reverse);
+    if (!answer)
+        ask(m_plugIns | std::views::reverse);
     return answer;
 }
 

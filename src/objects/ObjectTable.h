@@ -36,7 +36,8 @@ public:
     Objects matching(std::string_view pattern) const;
 
     const Objects& drivenBy(DataEvent event) const { return m_dataDriven[std::size_t(event)]; }
-    /// The answer of the last object in the table that knows the named value `request`.
+    /// The answer of the last object in the table that knows the named value `request`. An object that
+    /// is named exactly goes before the plug-in controls whose names only lie inside it.
     std::optional<std::string> lookUp(std::string_view request) const;
 
     /// Adds an object and selects it. Fails when the table is full.

@@ -124,6 +124,13 @@ TEST_F(Hosting, ControlsWhoseNamesLieInsideOtherNamesStillAnswer)
     EXPECT_EQ(replyTo("!SEND (Val)"), "Value");
 }
 
+TEST_F(Hosting, AnExactNameWinsOverALaterControlWhoseNameItContains)
+{
+    send("!POBJ Vistrel_OBJ.Obj10=5,50\r!POBJ oText.Obj11=1,1,9,9,box\r!POBJ Vistrel_OBJ.Obj1=5,50\r"
+         "!POBJ Obj10.Text=ten\r!POBJ Obj1.Text=one");
+    EXPECT_EQ(replyTo("!SEND (Obj10.Text),(Obj11),(Obj1.Text),(Obj12.Text)"), "ten,box,one,one");
+}
+
 TEST_F(Hosting, BothControlsComeBackFromASavedPlot)
 {
     send("!POBJ Zembrit_OBJ.C1=80,100\r!POBJ C1.FUNC0=NONE|FUNC0|+|1||||||Count\r!POBJ C1.FUNC0=ABS\r"
