@@ -24,7 +24,8 @@ public:
     void discardInput() override;
 
     void write(std::string_view bytes) override;
-    std::size_t unsent() const override { return std::size_t(m_port.bytesToWrite()); }
+    /// Qt keeps the write buffer of a closed port, though it will never be sent.
+    std::size_t unsent() const override { return isOpen() ? std::size_t(m_port.bytesToWrite()) : 0; }
 
     void setDtr(bool on) override;
     void setRts(bool on) override;

@@ -94,6 +94,16 @@ TEST_F(RunningGateway, EveryByteValueCrossesUnchangedBothWays)
     EXPECT_TRUE(receive(bytes.size()) == bytes);
 }
 
+TEST_F(RunningGateway, AClientHeldBackByTheDeviceIsReleasedWhenThePortCloses)
+{
+    logIn();
+    client.write(QByteArray(2 << 20, 'x'));
+    ASSERT_TRUE(eventually([&] { return port.unsent() >= 256 << 10; }));
+    press("cmdConnect");
+    client.disconnectFromHost();
+    EXPECT_TRUE(statusBecomes("Server Listening"));
+}
+
 TEST_F(RunningGateway, AWrongPasswordGetsOnlyTheRefusalAndNoSecondTry)
 {
     gateway.settings.txtpassword = "sesame";
