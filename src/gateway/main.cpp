@@ -1,4 +1,5 @@
 #include "gateway/Gateway.h"
+#include "platform/Icons.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
 #include "platform/SystemSerialPort.h"
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     constexpr auto title = "QvxServer";
     QApplication qt(argc, argv);
     QApplication::setApplicationName(title);
+    QApplication::setWindowIcon(programIcon());
 
     SystemClock clock;
     DesktopPrompts prompts;
@@ -21,7 +23,8 @@ int main(int argc, char* argv[])
     Gateway gateway(port, store, clock, prompts);
 
     new QShortcut(QKeySequence::HelpContents, &gateway.window, [] {
-        DesktopShell().openDocument(resolvePath("guide.htm", fromQPath(QApplication::applicationDirPath())));
+        DesktopShell().openDocument(
+            resolvePath("Help/gateway.htm", fromQPath(QApplication::applicationDirPath())));
     });
     gateway.window.show();
     return QApplication::exec();
