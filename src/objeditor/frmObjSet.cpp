@@ -17,8 +17,8 @@ namespace orvandel {
 
 namespace {
 
-/// At the right edge of the screen, where it hides the least of the panel.
-constexpr QRect defaultTwips{60000, 1800, 9900, 8400};
+/// At the left edge of the screen, over the plot: the room for objects lies to the right of it.
+constexpr QRect defaultTwips{0, 1800, 9900, 8400};
 
 QString entryOf(const TypePlotObj& object)
 {

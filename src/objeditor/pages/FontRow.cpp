@@ -10,12 +10,15 @@
 namespace orvandel {
 
 FontRow::FontRow()
-    : txtFont(named<QLineEdit>("txtFont"))
+    : txtFont(named<QLineEdit>("txtFont", "font"))
+    , m_description(makeAdvice({}))
 {
     txtFont->setReadOnly(true);
     txtFont->setFocusPolicy(Qt::NoFocus);
     txtFont->setFixedHeight(txtFont->sizeHint().height());
     txtFont->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_description->setWordWrap(false);
+    m_description->setSizePolicy(txtFont->sizePolicy());
 
     auto* lblFont = named<QLabel>("lblFont", "obj.Font =");
     lblFont->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -25,6 +28,7 @@ FontRow::FontRow()
     layout->setContentsMargins({});
     layout->addWidget(lblFont);
     layout->addWidget(txtFont, 1);
+    layout->addWidget(m_description, 2);
     layout->addWidget(makeCommand("cmdFont", "...", [this] { cmdFont_Click(); }));
 }
 
@@ -60,7 +64,7 @@ void FontRow::showSample()
     QFont sample = m_font;
     sample.setPointSizeF(std::min(m_font.pointSizeF(), largestThatFits));
     txtFont->setFont(sample);
-    txtFont->setText(QString("%1, %2").arg(m_font.family()).arg(m_font.pointSizeF()));
+    m_description->setText(QString("%1, %2").arg(m_font.family()).arg(m_font.pointSizeF()));
 }
 
 } // namespace orvandel

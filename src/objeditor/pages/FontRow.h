@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 
 namespace orvandel {
@@ -26,6 +27,7 @@ private:
     void showSample();
 
     QLineEdit* txtFont;
+    QLabel* m_description;
     /// In its design size.
     QFont m_font;
 };

@@ -163,6 +163,7 @@ KindFields label()
             .fields = {multiLineText(), backColour(5, Seven::ButtonFace), textColour(6),
                        border<LabelObject>(8, "Border (0/1):")},
             .hasFont = true,
+            .hasCodePrompt = false,
             .finish = [](TypePlotObj& object, PlotObjects&) {
                 static_cast<LabelObject&>(object).alignByHeight();
             }};

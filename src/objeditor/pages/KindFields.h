@@ -53,6 +53,7 @@ struct KindFields {
     std::vector<KindField> fields;
     bool hasFont = false;
     bool hasCode = true;
+    bool hasCodePrompt = hasCode;
     /// Runs when all fields have been applied.
     std::function<void(TypePlotObj&, PlotObjects&)> finish;
 };

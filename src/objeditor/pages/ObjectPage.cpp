@@ -147,7 +147,7 @@ void ObjectPage::arrangeFor(const TypePlotObj& object)
     layout()->setEnabled(false);
     const KindFields& kind = fieldsOf(object.kind());
     m_font->setVisible(kind.hasFont);
-    Label1->setVisible(kind.hasCode);
+    Label1->setVisible(kind.hasCodePrompt);
     txtObjCode->setVisible(kind.hasCode);
     FrmObjOCX->setVisible(object.kind() == ObjectKind::PlugIn);
     cmdClrList->setVisible(dynamic_cast<const ListObject*>(&object) ||
