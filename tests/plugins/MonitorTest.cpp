@@ -152,9 +152,11 @@ TEST_F(Vistrel, SpecialEditorsPickAColourAndOpenTheHelp)
     element<QWidget>("lblName");
     EXPECT_EQ(face->palette().color(QPalette::Window), QColor(Qt::green));
 
-    control->EditSpecial("Help");
+    set("Help", control->EditSpecial("Help"));
     ASSERT_EQ(shell.opened.size(), 1);
     EXPECT_TRUE(std::filesystem::exists(shell.opened[0]));
+    set("Help", "");
+    EXPECT_EQ(shell.opened.size(), 2);
 }
 
 } // namespace

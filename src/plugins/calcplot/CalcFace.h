@@ -32,7 +32,6 @@ private:
     double pointSizeFor(const QWidget& element) const override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
     Zembrit_obj& m_control;
     FormulaEditor m_formulaEditor;

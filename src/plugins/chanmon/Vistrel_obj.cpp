@@ -14,6 +14,7 @@ namespace orvandel {
 
 namespace {
 
+constexpr std::string_view helpPage = "Vistrel.htm";
 constexpr int ticksPerSecond = 10;
 constexpr std::size_t geometryFields = 4;
 /// What follows the title in the creation line.
@@ -111,8 +112,8 @@ bool Vistrel_obj::SetControlProp(std::string_view propName, std::string_view val
         setPointShown.notify(value);
     } else if (name == "Max Value") {
         setMaximum(numberOf(name));
-    } else if (name == "Help") {
-        survives([this] { EditSpecial("Help"); });
+    } else if (name == "Help" && !std::exchange(m_helpJustOpened, false)) {
+        survives([this] { openHelp(helpPage); });
     }
     changed.notify();
     return true;
@@ -131,8 +132,10 @@ std::string Vistrel_obj::EditSpecial(std::string_view propName)
         const auto chosen = site().prompts.chooseColour(m_background);
         return chosen ? "&H" + colourDigits(*chosen) : unchanged;
     }
-    if (propName == "Help")
-        openHelp("Vistrel.htm");
+    if (propName == "Help") {
+        openHelp(helpPage);
+        m_helpJustOpened = true;
+    }
     return {};
 }
 

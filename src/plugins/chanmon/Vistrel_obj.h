@@ -53,6 +53,8 @@ private:
     int m_setPoint = 50;
     Colour m_background = 0xFFFFFF;
     bool m_alarmHolds = false;
+    /// The host sets "Help" after its special editor has run, which is not to open the page again.
+    bool m_helpJustOpened = false;
     std::int64_t m_tickCount = 0;
     Timer m_Timer1;
 };

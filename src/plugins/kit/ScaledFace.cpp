@@ -3,6 +3,7 @@
 #include "plugins/kit/PropertyControl.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace orvandel {
 
@@ -35,6 +36,13 @@ void ScaledFace::adopt(QWidget* element, const QRect& design)
 {
     element->setParent(this);
     m_designLayout.emplace_back(element, design);
+}
+
+void ScaledFace::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 void ScaledFace::mousePressEvent(QMouseEvent* event)

@@ -36,6 +36,7 @@ protected:
 
 private:
     void adopt(QWidget* element, const QRect& design);
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
