@@ -97,7 +97,7 @@ void Logs::writeDataLog(std::string_view line, bool hisdLine)
         return;
     m_record.clear();
     if (m_needs.options.mnuTimeStamp) {
-        const DayCount moment = time.realTimeStamps ? time.at(time.plotSeconds) : m_needs.clock.now();
+        const DayCount moment = time.moment().time;
         appendStamp(m_record, moment, time.realTimeStamps ? time.plotSeconds : moment * secondsPerDay);
     }
     appendSeconds(m_record, time.plotSeconds);
