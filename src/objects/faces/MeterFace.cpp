@@ -65,6 +65,7 @@ void MeterFace::paintScale(QPainter& painter) const
         if (m_scale.hasLowZone())
             paintZone(painter, 0, m_scale.fractionOf(m_scale.alarmMinimum));
         paintLabels(painter);
+        paintHub(painter);
     }
     paintTicks(painter);
 }
@@ -106,6 +107,15 @@ void MeterFace::paintLabels(QPainter& painter) const
     label(0.5, pointAt(0.5, 0.59), 0.62 * m_radius);
 }
 
+void MeterFace::paintHub(QPainter& painter) const
+{
+    painter.setPen(Qt::NoPen);
+    for (const auto& [radius, colour] : {std::pair(0.08, Look::ink), std::pair(0.03, Look::track)}) {
+        painter.setBrush(colour);
+        painter.drawEllipse(m_pivot, radius * m_radius, radius * m_radius);
+    }
+}
+
 void MeterFace::paintReading(QPainter& painter, double reading, const QString& text) const
 {
     if (m_scale.isEmpty())
@@ -129,10 +139,9 @@ void MeterFace::paintNeedle(QPainter& painter, double fraction) const
     painter.scale(m_radius, m_radius);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Look::ink);
-    painter.drawPolygon(QPolygonF({{0, -0.034}, {trackOuter, -0.005}, {trackOuter, 0.005}, {0, 0.034}}));
-    painter.drawEllipse(QPointF(), 0.08, 0.08);
-    painter.setBrush(Look::track);
-    painter.drawEllipse(QPointF(), 0.03, 0.03);
+    // It begins within the hub's ring, so the hub need not be painted again.
+    painter.drawPolygon(
+        QPolygonF({{0.05, -0.032}, {trackOuter, -0.005}, {trackOuter, 0.005}, {0.05, 0.032}}));
     painter.restore();
 }
 

@@ -25,6 +25,7 @@ private:
     void paintZone(QPainter& painter, double from, double to) const;
     void paintTicks(QPainter& painter) const;
     void paintLabels(QPainter& painter) const;
+    void paintHub(QPainter& painter) const;
     void paintNeedle(QPainter& painter, double fraction) const;
 
     /// The height of the instrument, which is less than the object's when that is narrow.
