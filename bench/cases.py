@@ -97,7 +97,7 @@ def flood():
     share = bare_seconds() / large
     yield (
         "Flood of 1,000,000 lines, plotted and logged, `!PNTS 400000`",
-        f"{len(LINES) / large:,.0f} lines/s, {share:.1%} of bare, {large_cpu:.2f} s of CPU, every line logged",
+        f"{len(LINES) / large:,.0f} lines/s, {share:.1%} of bare, {large_cpu:.2f} s of CPU, none lost",
         "at least 2.5% of bare",
         share >= 0.025,
     )
@@ -198,7 +198,7 @@ def memory():
             peaks.append(program.peak_mebibytes())
     growth = peaks[-1] - peaks[0]
     yield "Peak memory with 400,000 records", f"{peaks[-1]:.0f} MiB", "at most 96 MiB", peaks[-1] <= 96
-    yield "Its growth from 1,000,000 lines to 10,000,000", f"{growth:.1f} MiB", "flat (under 2 MiB)", growth < 2
+    yield "Its growth from 1,000,000 lines to 10,000,000", f"{growth:.1f} MiB", "under 2 MiB", growth < 2
 
 
 @case

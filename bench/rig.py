@@ -10,9 +10,11 @@ import subprocess
 import tempfile
 import time
 import tty
+from contextlib import suppress
 from pathlib import Path
 
 from Xlib import X, display
+from Xlib.error import XError
 from Xlib.protocol.event import ClientMessage
 
 PATIENCE = 30
@@ -82,6 +84,11 @@ class Screen:
         number = self.property(self.root, "_NET_ACTIVE_WINDOW")
         return number and self.display.create_resource_object("window", number)
 
+    def maximised_window(self):
+        window = self.active_window()
+        with suppress(XError):  # The splash window may have gone since.
+            return window and window.get_geometry().width == self.root.get_geometry().width and window
+
     def press(self, *keys):
         subprocess.run(["xdotool", "key", *keys], check=True)
 
@@ -119,7 +126,7 @@ class Program:
         store = self.home / "Orvandel" / f"{title}.conf"
         store.parent.mkdir()
         store.write_text("[settings]\n" + "".join(f"{key}={value}\n" for key, value in settings.items()))
-        private = dict.fromkeys(("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"), str(self.home))
+        private = dict.fromkeys(("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"), self.home)
         screen = {key: os.environ[key] for key in ("DISPLAY", "XAUTHORITY")}
         self.process = subprocess.Popen([self.folder / name], env=private | screen, cwd=self.home)
 
@@ -158,8 +165,7 @@ class Plotter(Program):
         wait_for(lambda: self.tell("", "!SEND ready") or self.device.read(0.2), "the connection", pause=0)
         while self.device.read(0.5):
             pass
-        self.window = self.screen.active_window()
-        require(self.window.get_geometry().width == 1400, "the window is not maximised")
+        self.window = wait_for(self.screen.maximised_window, "the main window")
 
     def tell(self, *lines):
         self.device.write("".join(line + "\r" for line in lines).encode())
