@@ -10,12 +10,20 @@
 
 #include <QScopedValueRollback>
 
+#include <ctime>
+
 namespace orvandel {
 
 namespace {
 
-/// Work takes real time, whatever Clock the program has.
-using RealClock = std::chrono::steady_clock;
+/// Work takes real time, whatever Clock the program has. This one moves only with the kernel's tick: it is
+/// read for every line, where the exact clock is costly.
+std::chrono::nanoseconds roughTime()
+{
+    timespec time{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
 
 /// How long the event loop may be kept waiting.
 constexpr auto timeSlice = 4ms;
@@ -52,8 +60,8 @@ void Pump::finish()
     if (!std::exchange(m_started, false) || !hasDeviceInput())
         return;
     const QScopedValueRollback busy(m_depth, m_depth + 1);
-    for (const auto end = RealClock::now() + patience; hasDeviceInput(); step()) {
-        if (RealClock::now() > end)
+    for (const auto end = roughTime() + patience; hasDeviceInput(); step()) {
+        if (roughTime() > end)
             throw Error("Received data was still waiting, Data Discarded");
     }
     // The last line may have left its default routine or object code behind.
@@ -87,8 +95,8 @@ void Pump::tick()
     const auto mayWork = [&] { return m_started && !m_pause.isRunning(); };
     {
         const QScopedValueRollback busy(m_depth, m_depth + 1);
-        const auto end = RealClock::now() + timeSlice;
-        while (mayWork() && hasInput() && RealClock::now() < end)
+        const auto end = roughTime() + timeSlice;
+        while (mayWork() && hasInput() && roughTime() < end)
             step();
     }
     m_needs.link.unthrottle();
