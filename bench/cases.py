@@ -92,7 +92,7 @@ def flood_once(points):
 @case
 def flood():
     # In turns, so that a drift of the machine falls on both alike.
-    rounds = [flood_once(RECORDS) + flood_once(4000) for _ in range(3)]
+    rounds = [flood_once(RECORDS) + flood_once(4000) for _ in range(7)]
     large, large_cpu, small, _ = map(median, zip(*rounds))
     share = bare_seconds() / large
     yield (
