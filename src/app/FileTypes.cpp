@@ -50,7 +50,7 @@ std::string mimePackage(std::string_view family)
 std::string quotedForExec(std::string_view path)
 {
     constexpr std::pair<std::string_view, std::string_view> escapes[] = {
-        {"\\", R"(\\\\)"}, {"\"", R"(\\")"}, {"`", R"(\\`)"},  {"$", R"(\\$)"},
+        {"\\", R"(\\\\)"}, {"\"", R"(\\")"}, {"`", R"(\\`)"}, {"$", R"(\\$)"},
         {"%", "%%"},       {"\n", R"(\n)"},  {"\r", R"(\r)"},
     };
     std::string text(path);

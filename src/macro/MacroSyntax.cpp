@@ -34,7 +34,8 @@ RoutineCall MacParse(std::string_view macCallLine)
     if (!beginsWithRoutine(macCallLine))
         return {.parameters = macCallLine};
 
-    RoutineCall call{.routine = trim(before(macCallLine.substr(1), ',')), .parameters = after(macCallLine, ',')};
+    RoutineCall call{.routine = trim(before(macCallLine.substr(1), ',')),
+                     .parameters = after(macCallLine, ',')};
     for (const char mark : {'%', '&'}) {
         if (contains(call.routine, mark)) {
             call.startIndex = leadingNumber(after(call.routine, mark));

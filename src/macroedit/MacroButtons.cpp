@@ -67,7 +67,8 @@ std::string MacroButtons::definitions() const
 {
     std::string text;
     for (std::size_t i = 0; i < count; ++i)
-        text += concat("!BUTC ", signPositionText(double(i)), ',', *captions[i], ',', *macButtonCode[i], lineEnd);
+        text +=
+            concat("!BUTC ", signPositionText(double(i)), ',', *captions[i], ',', *macButtonCode[i], lineEnd);
     return text;
 }
 

@@ -61,7 +61,8 @@ public:
 
 private:
     bool hasMacroName() const;
-    std::optional<std::string> chooseFile(FileBox::Purpose purpose, std::string title, std::string path) const;
+    std::optional<std::string> chooseFile(FileBox::Purpose purpose, std::string title,
+                                          std::string path) const;
 
     Needs m_needs;
 };

@@ -83,7 +83,8 @@ MacroText MacroText::fromFile(std::string_view content)
 {
     MacroText text;
     Lines lines = splitLines(content);
-    if (const auto init = findStart(knownRoutines[0].label, lines.begin(), lines.end()); init != lines.end()) {
+    if (const auto init = findStart(knownRoutines[0].label, lines.begin(), lines.end());
+        init != lines.end()) {
         text.header = join(std::span(lines.begin(), init), lineEnd);
         lines.erase(lines.begin(), init);
     }

@@ -9,7 +9,18 @@
 namespace orvandel {
 
 /// In the order of the editor's list.
-enum class MacroSection { Init, Objects, Buttons, ConstDraw, Variables, Default, Reset, DblClick, Timer, User };
+enum class MacroSection {
+    Init,
+    Objects,
+    Buttons,
+    ConstDraw,
+    Variables,
+    Default,
+    Reset,
+    DblClick,
+    Timer,
+    User
+};
 
 inline constexpr std::size_t macroSectionCount = 10;
 

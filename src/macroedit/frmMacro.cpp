@@ -105,7 +105,8 @@ QLayout* frmMacro::makeSections()
     }
     connect(lstSections, &QListWidget::currentRowChanged, pages, &QStackedWidget::setCurrentIndex);
     lstSections->setCurrentRow(0);
-    lstSections->setFixedWidth(fontMetrics().horizontalAdvance("Constant Drawings") + fontMetrics().height() * 2);
+    lstSections->setFixedWidth(fontMetrics().horizontalAdvance("Constant Drawings") +
+                               fontMetrics().height() * 2);
 
     auto* txtHeader = named<CodeBox>("txtHeader", m_needs.editor.document.txtHeader);
     txtHeader->setToolTip("Header information for macro - creator, etc");

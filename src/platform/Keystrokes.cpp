@@ -4,9 +4,9 @@
 #include "platform/Number.h"
 #include "platform/Text.h"
 
-#include <X11/keysym.h>
-
 #include <utility>
+
+#include <X11/keysym.h>
 
 namespace orvandel {
 

@@ -18,8 +18,8 @@ struct Keystroke {
 };
 
 /// Characters stand for themselves, and "~" for Enter. "+", "^" and "%" hold Shift, Ctrl and Alt for the next
-/// key or "(group)". Braces hold a key's name or a character, and perhaps a count: "{TAB}", "{+}", "{LEFT 3}".
-/// Fails for any other text.
+/// key or "(group)". Braces hold a key's name or a character, and perhaps a count: "{TAB}", "{+}", "{LEFT
+/// 3}". Fails for any other text.
 std::vector<Keystroke> parseKeystrokes(std::string_view keys);
 
 } // namespace orvandel

@@ -157,7 +157,9 @@ private:
     void press(const Keystroke& stroke) const
     {
         const KeyCode key = XKeysymToKeycode(m_display, stroke.keysym);
-        const auto isAt = [&](int level) { return XkbKeycodeToKeysym(m_display, key, 0, level) == stroke.keysym; };
+        const auto isAt = [&](int level) {
+            return XkbKeycodeToKeysym(m_display, key, 0, level) == stroke.keysym;
+        };
         if (key == 0)
             return;
 

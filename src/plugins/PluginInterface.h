@@ -76,8 +76,8 @@ class PluginControl {
 public:
     virtual ~PluginControl() = default;
 
-    /// A control has at most one face, and works without it. The host places and sizes the face, and destroys it before the control. The device may
-    /// have both removed while the control is waiting in a dialog.
+    /// A control has at most one face, and works without it. The host places and sizes the face, and destroys
+    /// it before the control. The device may have both removed while the control is waiting in a dialog.
     virtual std::unique_ptr<QWidget> createFace() = 0;
 
     /// Called once when the control becomes a plot object, and never for a preview. `ControlNum` is its place

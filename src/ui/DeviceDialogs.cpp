@@ -19,7 +19,8 @@ DeviceDialogs::DeviceDialogs(QWidget* parent, const Needs& needs)
     , m_frmUserMsg(parent, needs.clock)
 {
     QObject::connect(&m_frmGetVal, &QDialog::accepted, &m_frmGetVal, [this] {
-        m_needs.reports.trap("frmGetVal cmdSendClick  ", [this] { m_needs.device.sendata(m_frmGetVal.answer()); });
+        m_needs.reports.trap("frmGetVal cmdSendClick  ",
+                             [this] { m_needs.device.sendata(m_frmGetVal.answer()); });
     });
 }
 
@@ -33,7 +34,8 @@ void DeviceDialogs::addInstructions(InstructionTable& table)
 void DeviceDialogs::requestForDevice(Argument argument)
 {
     const Fields fields = argument.fields();
-    const ValueRequest request{signPositionText(fields.number(0)), fields.number(1), std::string(fields.rest(2))};
+    const ValueRequest request{signPositionText(fields.number(0)), fields.number(1),
+                               std::string(fields.rest(2))};
     // A device that repeats its question until it is answered must not wipe what the user is typing.
     if (m_frmGetVal.isVisible() && request == m_frmGetVal.request())
         return;
@@ -45,7 +47,8 @@ void DeviceDialogs::requestForMacro(Argument argument)
 {
     const std::string text = m_needs.substitution.substituted(argument.text());
     const Fields fields = ParseData(text);
-    prepare(m_frmMGetVal, {std::string(fields[0]), fields.number(1), std::string(fields[2])}, "frmMgetVal load  ");
+    prepare(m_frmMGetVal, {std::string(fields[0]), fields.number(1), std::string(fields[2])},
+            "frmMgetVal load  ");
 
     // The lines that follow must see the answer, so this returns only when the dialog has closed.
     if (m_frmMGetVal.exec() != QDialog::Accepted)

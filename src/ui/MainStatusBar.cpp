@@ -63,7 +63,8 @@ private:
     {
         QPainter painter(this);
         const QRect room = rect().adjusted(padding, 0, 0, 0);
-        painter.drawText(room, Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
+        painter.drawText(room, Qt::AlignVCenter,
+                         fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
         if (x() > padding)
             painter.fillRect(0, 2, 1, height() - 4, palette().mid());
     }

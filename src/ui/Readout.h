@@ -14,7 +14,8 @@ namespace orvandel {
 /// only while the box can be seen.
 class Readout final : public QLineEdit {
 public:
-    /// Shows what `text` gives, and asks again whenever `changed` is notified. If it fails, the old text stays.
+    /// Shows what `text` gives, and asks again whenever `changed` is notified. If it fails, the old text
+    /// stays.
     Readout(const Signal<>& changed, std::function<std::string()> text);
     explicit Readout(const Setting<std::string>& text);
 

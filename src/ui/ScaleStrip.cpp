@@ -120,15 +120,18 @@ ScaleStrip::ScaleStrip(const MainWindowNeeds& needs)
     auto* cboASpans = named<SpanBox>("cboASpans", spans.cboASpans, applying(&PlotCommands::cboASpans_click));
     auto* cboTSpans = named<SpanBox>("cboTSpans", spans.cboTSpans, applying(&PlotCommands::cbotSpans_click));
     auto* txtGetD = named<DataBox>("txtGetD", needs.dataBoxes.getDValues[0]);
-    for (QLineEdit* box : std::initializer_list<QLineEdit*>{cboASpans->lineEdit(), cboTSpans->lineEdit(), txtGetD})
+    for (QLineEdit* box :
+         std::initializer_list<QLineEdit*>{cboASpans->lineEdit(), cboTSpans->lineEdit(), txtGetD})
         connect(box, &QLineEdit::returnPressed, this, [this] { finished.notify(); });
 
-    auto* PbarPoints = named<FillBar>("PbarPoints", "Points", needs.history.changed, [&history = needs.history] {
-        return double(history.DatPointer()) / double(history.maxPoints());
-    });
-    auto* PbarQue = named<FillBar>("PbarQue", "Queue", needs.rawdatain.sizeChanged, [&buffer = needs.rawdatain] {
-        return double(buffer.size()) / std::max(buffer.queueSize(), 1.0);
-    });
+    auto* PbarPoints =
+        named<FillBar>("PbarPoints", "Points", needs.history.changed, [&history = needs.history] {
+            return double(history.DatPointer()) / double(history.maxPoints());
+        });
+    auto* PbarQue =
+        named<FillBar>("PbarQue", "Queue", needs.rawdatain.sizeChanged, [&buffer = needs.rawdatain] {
+            return double(buffer.size()) / std::max(buffer.queueSize(), 1.0);
+        });
 
     const Link& link = needs.link;
     auto* row = new QHBoxLayout(this);

@@ -19,8 +19,8 @@ std::string compiledSketch()
 {
     const TemporaryFolder folder;
     const QString elf = toQPath(folder / "sketch.elf");
-    EXPECT_EQ(QProcess::execute("avr-gcc", {"-std=c11", "-Os", "-mmcu=atmega328p", "-DF_CPU=16000000", "-Wall",
-                                            "-Werror", "-o", elf, ORVANDEL_SKETCH}),
+    EXPECT_EQ(QProcess::execute("avr-gcc", {"-std=c11", "-Os", "-mmcu=atmega328p", "-DF_CPU=16000000",
+                                            "-Wall", "-Werror", "-o", elf, ORVANDEL_SKETCH}),
               0);
     EXPECT_EQ(QProcess::execute("avr-objcopy", {"-O", "binary", elf, toQPath(folder / "flash")}), 0);
     return folder.read("flash");
@@ -40,7 +40,8 @@ public:
         // Or the simulator would print the UART's text too, and sleep whenever the firmware polls it.
         uint32_t noFlags = 0;
         avr_ioctl(m_avr, AVR_IOCTL_UART_SET_FLAGS('0'), &noFlags);
-        avr_irq_register_notify(avr_io_getirq(m_avr, AVR_IOCTL_UART_GETIRQ('0'), UART_IRQ_OUTPUT), send, this);
+        avr_irq_register_notify(avr_io_getirq(m_avr, AVR_IOCTL_UART_GETIRQ('0'), UART_IRQ_OUTPUT), send,
+                                this);
     }
 
     ~Microcontroller() { avr_terminate(m_avr); }

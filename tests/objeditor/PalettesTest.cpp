@@ -33,7 +33,8 @@ TEST_F(ObjectEditing, TheShippedListsNameAllThatTheProgramKnows)
         EXPECT_THAT(instructions, Contains(keyword)) << keyword;
     for (const auto& name : instructions) {
         const auto keyword = before(name, ' ');
-        EXPECT_TRUE(state().instructions.find(keyword) || keyword.starts_with('^') || keyword == "HISD") << name;
+        EXPECT_TRUE(state().instructions.find(keyword) || keyword.starts_with('^') || keyword == "HISD")
+            << name;
     }
 
     const auto values = namesIn("macvalues.txt");

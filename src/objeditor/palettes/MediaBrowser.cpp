@@ -76,8 +76,7 @@ void MediaBrowser::File1_DblClick(const std::string& path)
     if (!endsWithNoCase(path, "WAV"))
         return;
     try {
-        m_sound =
-            startSound(m_needs.folder, path);
+        m_sound = startSound(m_needs.folder, path);
     } catch (const Error& error) {
         showFailure("An unspecified error occurred loading the file", error.what());
     }

@@ -1,10 +1,10 @@
 #include "core/Options.h"
-#include "ui/MainMenus.h"
-#include "ui/MainWindowNeeds.h"
-#include "ui/MenuBuilder.h"
 #include "core/Ranges.h"
 #include "plot/Plot.h"
 #include "plot/PlotCommands.h"
+#include "ui/MainMenus.h"
+#include "ui/MainWindowNeeds.h"
+#include "ui/MenuBuilder.h"
 
 namespace orvandel {
 
@@ -15,8 +15,10 @@ void addAnalogAxis(const MenuBuilder& menu, const Ranges& ranges, PlotCommands& 
     menu.command("mnuAmin", "Analog Min...", {}, [&] { plot.mnuAmin_Click(); });
     menu.command("mnuAmax", "Analog Max...", {}, [&] { plot.mnuAmax_Click(); });
     menu.command("mnuYlabel", "Y Axis Label", {}, [&] { plot.mnuYlabel_Click(); });
-    menu.checkedCommand("mnuLogY", "Logarithmic Y Scale", ranges.mnuLogY, {"Ctrl+L"}, [&] { plot.mnuLogY_Click(); });
-    menu.valueCommand("mnuValueMask", "Value Mask (%1)...", ranges.analogMask, [&] { plot.mnuValueMask_Click(); });
+    menu.checkedCommand("mnuLogY", "Logarithmic Y Scale", ranges.mnuLogY, {"Ctrl+L"},
+                        [&] { plot.mnuLogY_Click(); });
+    menu.valueCommand("mnuValueMask", "Value Mask (%1)...", ranges.analogMask,
+                      [&] { plot.mnuValueMask_Click(); });
     menu.command("mnuDoubleA", "Double Analog", {}, [&] { plot.mnuDoubleA_Click(); });
     menu.command("mnuHalfA", "Halve Analog", {}, [&] { plot.mnuHalfA_Click(); });
     menu.command("mnuShiftUp", "Shift Analog Up", {}, [&] { plot.mnuShiftUp_Click(); });
@@ -30,7 +32,8 @@ void addTimeAxis(const MenuBuilder& menu, const Ranges& ranges, PlotCommands& pl
     base.command("mnuMin", "Minutes", {}, [&] { plot.mnuMin_Click(); });
     base.command("mnuSec", "Seconds", {}, [&] { plot.mnuSec_Click(); });
     base.separator();
-    base.checkedCommand("mnuRealTime", "Real Time", ranges.mnuRealTime, {"Ctrl+R"}, [&] { plot.mnuRealTime_Click(); });
+    base.checkedCommand("mnuRealTime", "Real Time", ranges.mnuRealTime, {"Ctrl+R"},
+                        [&] { plot.mnuRealTime_Click(); });
 
     menu.command("mnuTmin", "Time Min...", {}, [&] { plot.mnuTmin_Click(); });
     menu.command("mnuTmax", "Time Max...", {}, [&] { plot.mnuTmax_Click(); });
@@ -51,7 +54,8 @@ void fillAxisMenu(const MenuBuilder& menu, frmMain&, const MainWindowNeeds& need
     const MenuBuilder gridLines = menu.submenu("mnuGridLines", "Grid Lines");
     gridLines.command("mnuGridX", "X (Time) Axis", {}, [&] { plot.mnuGridX_Click(); });
     gridLines.command("mnuGridY", "Y (analog) Axis", {}, [&] { plot.mnuGridY_Click(); });
-    menu.valueCommand("mnuShiftvar", "Shift plot amount (%1%)", needs.plotOptions.shiftPct, [&] { plot.mnuShiftvar_Click(); });
+    menu.valueCommand("mnuShiftvar", "Shift plot amount (%1%)", needs.plotOptions.shiftPct,
+                      [&] { plot.mnuShiftvar_Click(); });
     menu.separator();
     addAnalogAxis(menu, needs.ranges, plot);
     menu.separator();

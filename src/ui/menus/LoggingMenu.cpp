@@ -1,8 +1,8 @@
 #include "core/Options.h"
+#include "files/Files.h"
 #include "ui/MainMenus.h"
 #include "ui/MainWindowNeeds.h"
 #include "ui/MenuBuilder.h"
-#include "files/Files.h"
 
 namespace orvandel {
 
@@ -15,7 +15,8 @@ void fillLoggingMenu(const MenuBuilder& menu, frmMain&, const MainWindowNeeds& n
     menu.command("mnuOpenMsg", "Open Message File", {}, [&] { files.logs.mnuOpenMsg_Click(); });
     menu.separator();
     menu.command("mnuPlotLogRaw", "Plot from Data Log", {}, [&] { files.logPlayer.mnuPlotLogRaw_Click(); });
-    menu.command("mnuLogPlot", "Plot from Data Log Using Time", {}, [&] { files.logPlayer.mnuLogPlot_Click(); });
+    menu.command("mnuLogPlot", "Plot from Data Log Using Time", {},
+                 [&] { files.logPlayer.mnuLogPlot_Click(); });
     menu.separator();
     menu.toggle("mnuTimeStamp", "Time Stamp data and messages", options.mnuTimeStamp);
     menu.separator();
@@ -23,7 +24,8 @@ void fillLoggingMenu(const MenuBuilder& menu, frmMain&, const MainWindowNeeds& n
     menu.command("mnuDelDat", "Delete Data File", {"Ctrl+Shift+F5"}, [&] { files.logs.mnuDelDat_Click(); });
     menu.separator();
     menu.toggle("mnuSaveMsgs", "Save Messages to File", options.mnuSaveMsgs, {"Ctrl+F6"});
-    menu.command("mnuDelMsgs", "Delete Message File", {"Ctrl+Shift+F6"}, [&] { files.logs.mnuDelMsgs_Click(); });
+    menu.command("mnuDelMsgs", "Delete Message File", {"Ctrl+Shift+F6"},
+                 [&] { files.logs.mnuDelMsgs_Click(); });
     menu.separator();
     menu.toggle("mnuAutoSave", "Auto Save Plot File at Max", options.mnuAutoSave, {"Ctrl+F7"});
     menu.toggle("mnuAutoSnap", "Auto Snapshot at Max", options.mnuAutoSnap, {"Ctrl+F8"});

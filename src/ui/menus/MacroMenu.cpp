@@ -1,9 +1,9 @@
 #include "core/Options.h"
+#include "core/Variables.h"
+#include "macro/MacroEngine.h"
 #include "ui/MainMenus.h"
 #include "ui/MainWindowNeeds.h"
 #include "ui/MenuBuilder.h"
-#include "core/Variables.h"
-#include "macro/MacroEngine.h"
 #include "ui/frmMain.h"
 
 namespace orvandel {
@@ -17,7 +17,8 @@ void fillAdvanced(const MenuBuilder& menu, MacroOptions& options, MacroEngine& m
     menu.toggle("mnuUseA", "Use analog data for macro only", options.mnuUseA, {"Ctrl+U"});
     menu.toggle("mnuUseMsgs", "Use messages for macro", options.mnuUseMsgs);
     menu.toggle("mnuMacTimed", "Use .Timer Routine ", options.mnuMacTimed, {"Ctrl+T"});
-    menu.valueCommand("mnuMacTimerInt", "%1", macros.tmrMac.caption, [&] { macros.commands.mnuMacTimerInt_Click(); });
+    menu.valueCommand("mnuMacTimerInt", "%1", macros.tmrMac.caption,
+                      [&] { macros.commands.mnuMacTimerInt_Click(); });
     menu.toggle("mnuUsePlotMax", "Use .PlotMax Routine", options.mnuUsePlotMax)->setVisible(false);
     menu.toggle("mnuMacReset", "Use .Reset Routine", options.mnuMacReset);
     menu.toggle("mnuMacClick", "Use .DblClick Routine", options.mnuMacClick);
@@ -33,12 +34,16 @@ void fillMacroMenu(const MenuBuilder& menu, frmMain& window, const MainWindowNee
 
     menu.command("mnuMacLoad", "Run Macro", {"Ctrl+M"}, [&] { commands.mnuMacLoad_Click(); });
     menu.separator();
-    menu.valueCommand("mnuDefStartupmac", "Select Start-Up macro (%1)", needs.macroFiles.StartUpMacT, [&] { commands.mnuDefStartupmac_Click(); });
-    menu.toggle("mnuUseStartup", "Run Start-Up Macro on load", options.mnuUseStartup, {}, [&] { store.section().saveBool("startup", options.mnuUseStartup); });
+    menu.valueCommand("mnuDefStartupmac", "Select Start-Up macro (%1)", needs.macroFiles.StartUpMacT,
+                      [&] { commands.mnuDefStartupmac_Click(); });
+    menu.toggle("mnuUseStartup", "Run Start-Up Macro on load", options.mnuUseStartup, {},
+                [&] { store.section().saveBool("startup", options.mnuUseStartup); });
     menu.command("mnuRunSU", "Run Start-up Macro", {"Ctrl+F1"}, [&] { commands.mnuRunSU_Click(); });
     menu.separator();
-    menu.command("mnuSaveCurrent", "Edit Macros with Macro Builder", {}, [&] { window.mnuSaveCurrent_Click.notify(); });
-    menu.command("mnuEditMacro", "Edit Macro with notepad", {"Ctrl+E"}, [&] { commands.mnuEditMacro_Click(); });
+    menu.command("mnuSaveCurrent", "Edit Macros with Macro Builder", {},
+                 [&] { window.mnuSaveCurrent_Click.notify(); });
+    menu.command("mnuEditMacro", "Edit Macro with notepad", {"Ctrl+E"},
+                 [&] { commands.mnuEditMacro_Click(); });
     menu.command("mnuLUF", "Edit Lookup File", {}, [&] { commands.mnuLUF_Click(); });
     fillAdvanced(menu.submenu("mnubar444", "Advanced..."), options, needs.macros);
 }

@@ -1,10 +1,10 @@
 #include "core/Options.h"
-#include "ui/MainMenus.h"
-#include "ui/MainWindowNeeds.h"
-#include "ui/MenuBuilder.h"
 #include "files/Files.h"
 #include "plot/Plot.h"
 #include "plot/PlotCommands.h"
+#include "ui/MainMenus.h"
+#include "ui/MainWindowNeeds.h"
+#include "ui/MenuBuilder.h"
 #include "ui/SmallWindows.h"
 #include "ui/frmMain.h"
 
@@ -55,7 +55,8 @@ void fillViewMenu(const MenuBuilder& menu, frmMain& window, const MainWindowNeed
     menu.toggle("mnuValues", "Display Scales", display.mnuValues, {}, redraw);
     menu.separator();
     menu.toggle("mnuPlayWav", "Play WAV Files", needs.plotOptions.mnuPlayWav);
-    fillAdvanced(menu.submenu("mnuViewPro", "Advanced..."), display, needs.windowOptions, needs.plot.commands());
+    fillAdvanced(menu.submenu("mnuViewPro", "Advanced..."), display, needs.windowOptions,
+                 needs.plot.commands());
 }
 
 } // namespace orvandel
