@@ -33,6 +33,14 @@ TEST_F(ObjectKinds, SlidersAndBarsHoldTheirValueToTheirRange)
     });
     EXPECT_EQ(object<SliderObject>("H").position(), 212);
     EXPECT_EQ(instruct({"V.C=!SEND (V)", "V=60", "V=30", "V=30"}), "30");
+
+    // A vertical slider passes the value that it held to its given limits on to the objects after it.
+    instruct({"V.C=", "oLabel.Vz=0,0", "oLabel.Hz=0,0"});
+    expectSteps({
+        {"V*=150,0,100", "(V) (Vz)", "100 100"},
+        {"V*=-5,,100", "(V) (Vz)", "0 -5"},
+        {"H*=1e30,0,300", "(H) (Hz)", "300 1e30"},
+    });
 }
 
 TEST_F(ObjectKinds, AlarmsFireOnEveryRedrawBeyondALimit)

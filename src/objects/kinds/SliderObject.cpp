@@ -28,10 +28,22 @@ void SliderObject::set(ValueSetting& setting)
         moveTo(m_position);
         return;
     }
+    if (isVertical())
+        holdToGivenLimits(setting);
     const double wanted = std::clamp<double>(leadingNumber(setting.first), m_min, m_max);
     moveTo(wanted);
     // The handle stands on whole numbers, but the value keeps its fraction.
     Value = numberText(wanted);
+}
+
+void SliderObject::holdToGivenLimits(ValueSetting& setting)
+{
+    // The value that a vertical slider holds to its limits is what the objects after it are set to as well.
+    const auto [min, max] = std::pair(setting.fields[1], setting.fields[2]);
+    if (!min.empty() && leadingNumber(min) > leadingNumber(setting.first))
+        setting.first = min;
+    if (!max.empty() && leadingNumber(max) < leadingNumber(setting.first))
+        setting.first = max;
 }
 
 void SliderObject::takeRange(std::string_view min, std::string_view max)

@@ -29,6 +29,7 @@ public:
     void moveTo(double position);
 
 private:
+    void holdToGivenLimits(ValueSetting& setting);
     void takeRange(std::string_view min, std::string_view max);
     void storeRange(double min, double max);
 
