@@ -1,8 +1,12 @@
 #include "objects/ObjectProgram.h"
+#include "objects/kinds/ButtonObject.h"
+#include "objects/kinds/ListObject.h"
+#include "objects/kinds/TextObject.h"
 
 namespace orvandel {
 namespace {
 
+using testing::EndsWith;
 using testing::HasSubstr;
 using ObjectInstructions = ObjectProgram;
 
@@ -116,6 +120,45 @@ TEST_F(ObjectInstructions, TimersRunTheirCodeAndTheFirstUpdatesTheObjects)
     wait(4500ms);
     EXPECT_EQ(takeSent(), "a\rb");
     EXPECT_EQ(valueOf("(n)"), "2");
+}
+
+TEST_F(ObjectInstructions, TheBackgroundTakesAColourAPictureOrAFrame)
+{
+    const Background& oBack = objects().oBack;
+    writePicture("wall.png", Qt::green);
+    instruct({"oBack=wall.png,10,10,20,20"});
+    EXPECT_THAT(oBack.backImage(), EndsWith("/Media/wall.png"));
+    EXPECT_EQ(oBack.frame, QRectF(0, 0, 100, 100));
+    EXPECT_EQ(reportOf("oBack=gone.png"), "Object Error:  oBack=gone.png");
+    EXPECT_THAT(oBack.backImage(), EndsWith("/Media/wall.png"));
+
+    instruct({"oBack=15,0,0,200,50"});
+    EXPECT_EQ(oBack.backImage(), "");
+    EXPECT_EQ(oBack.BackColor(), paletteColours[15]);
+    EXPECT_EQ(oBack.frame, QRectF(0, 0, 200, 50));
+    instruct({"oBack=,10,100,90,0"});
+    EXPECT_EQ(oBack.frame, QRectF(10, 100, 80, 100));
+    EXPECT_EQ(oBack.BackColor(), paletteColours[15]);
+    instruct({"oBack=7"});
+    EXPECT_EQ(oBack.BackColor(), buttonFace);
+    EXPECT_EQ(reportOf("oBack=16"), "Object Error:  oBack=16");
+    EXPECT_EQ(oBack.BackColor(), buttonFace);
+}
+
+TEST_F(ObjectInstructions, ClearEmptiesWhatEachKindShows)
+{
+    instruct({"oButton.B=0,50,,,Go", "oText.T=0,50,,,typed", "oLabel.L=0,50,,,said", "oList.Li=0,50,,,,a,b",
+              "oBanner.Ba=0,50,,,news", "oMeter.M=0,50", "M=40", "B.CLR=Stop"});
+    EXPECT_EQ(object<ButtonObject>("B").Caption, "Stop");
+    EXPECT_EQ(reportOf("*.CLR"), "");
+    EXPECT_EQ(object<ButtonObject>("B").Caption, "");
+    EXPECT_EQ(object<TextObject>("T").Text(), "");
+    EXPECT_EQ(object<TextObject>("L").Text(), "");
+    EXPECT_TRUE(object<ListObject>("Li").items().empty());
+    EXPECT_EQ(valueOf("(T) (L) (Ba) (M)"), "typed said news 40");
+
+    instruct({"*.DEL"});
+    EXPECT_EQ(reportOf("*.CLR"), " Plot Object * not defined");
 }
 
 TEST_F(ObjectInstructions, ClearResetsTheWholeDashboard)
