@@ -43,6 +43,8 @@ public:
     double AconvertX(std::string_view text, const Target& target);
     /// The height, divided by the multiplier.
     double AconvertY(std::string_view text, const Target& target) const;
+    /// Where a coordinate text lies on the value axis, before mirroring.
+    double height(std::string_view text, const Target& target) const;
     /// A length along x.
     double AconvertR(std::string_view text, const Target& target);
     /// In the target's scale.
@@ -67,8 +69,6 @@ public:
     std::array<double, 10> timeMarks{};
 
 private:
-    double height(std::string_view text, const Target& target) const;
-
     const Ranges& m_ranges;
     const PlotTime& m_time;
 };

@@ -32,10 +32,11 @@ struct Position {
                        coordinates.AconvertX(coordinates.frame.refX2, target));
     }
 
+    // Heights, not converted values: those are divided by the multiplier, which the point's height is not.
     double YP() const
     {
-        return percent(height(), coordinates.AconvertY(coordinates.frame.refY, target),
-                       coordinates.AconvertY(coordinates.frame.refY2, target));
+        return percent(height(), coordinates.height(coordinates.frame.refY, target),
+                       coordinates.height(coordinates.frame.refY2, target));
     }
 
     static double measure(double place, Coordinates::Ruler ruler)

@@ -1,4 +1,6 @@
 #include "Chart.h"
+#include "platform/Number.h"
+#include "plot/Coordinates.h"
 #include "plot/PlotCommands.h"
 #include "plot/PlotView.h"
 #include "plot/PointerReadout.h"
@@ -84,6 +86,28 @@ TEST_F(Chart, TheMouseReadsOutAndZooms)
     state().macroOptions.mnuMacClick = true;
     QTest::mouseDClick(&view, Qt::LeftButton);
     EXPECT_EQ(state().rawdatain.text(), "!MACR .DblCLICK\r");
+}
+
+TEST_F(Chart, EachFrameReadsBackWhatWasDrawnInIt)
+{
+    const struct {
+        std::string_view axes;
+        std::string_view coordinate;
+        std::string_view names;
+    } cases[] = {
+        {"!AMUL 2", "40a", "(XA) (YA)"},  {"!AMUL 2", "15f", "(XF) (YF)"},
+        {"!AMUL 2", "25p", "(XP) (YP)"},  {"!AMUL 2\r!PMOD 2\r!TGAP ON", "25p", "(XP) (YP)"},
+        {"!LOGY ON", "25p", "(XP) (YP)"}, {"!AMUL .5\r!PMOD 2", "200a", "(XA) (YA)"},
+    };
+    for (const auto& [axes, coordinate, names] : cases) {
+        send(concat("!NEWP\r", axes, "\r~COOR 10,20,50,100"));
+        const Target page = plot().pages().target();
+        plot().pointer().record(plot().coordinates().point(coordinate, coordinate, page));
+        const std::string reply = replyTo(concat("!SEND ", names));
+        const double expected = leadingNumber(coordinate);
+        EXPECT_NEAR(leadingNumber(before(reply, ' ')), expected, 1e-9) << axes << ' ' << coordinate;
+        EXPECT_NEAR(leadingNumber(after(reply, ' ')), expected, 1e-9) << axes << ' ' << coordinate;
+    }
 }
 
 } // namespace orvandel
