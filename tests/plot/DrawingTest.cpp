@@ -30,6 +30,30 @@ TEST_F(Chart, CoordinatesAreReadInTheirFrames)
     EXPECT_DOUBLE_EQ(plot().AconvertY("255a"), (250 + 250.0 * 2 / 15) / 2);
 }
 
+TEST_F(Chart, TheGapsWidenTheMargins)
+{
+    hideGrid();
+    const struct {
+        std::string_view gaps;
+        QRectF area;
+    } cases[] = {
+        {"!RGAP OFF\r!TGAP OFF", {1.2 / 14, 2.0 / 19, 12.0 / 14, 15.0 / 19}},
+        {"!RGAP ON", {1.5 / 18, 2.0 / 19, 12.0 / 18, 15.0 / 19}},
+        {"!RGAP OFF\r!TGAP ON", {1.2 / 14, 11.0 / 29, 12.0 / 14, 15.0 / 29}},
+    };
+    for (const auto& [gaps, area] : cases) {
+        send(concat(gaps, "\r~FREC 0a,0a,100a,100a,12"));
+        const QImage page = picture();
+        const QRectF pixels(area.x() * page.width(), area.y() * page.height(), area.width() * page.width(),
+                            area.height() * page.height());
+        for (const QPointF corner : {pixels.topLeft(), pixels.bottomRight()}) {
+            const QPointF inwards = (pixels.center() - corner) / 100;
+            EXPECT_EQ(page.pixel((corner + inwards).toPoint()), red) << gaps;
+            EXPECT_EQ(page.pixel((corner - inwards).toPoint()), white) << gaps;
+        }
+    }
+}
+
 TEST_F(Chart, EachFigureCoversItsPlaceAndNoOther)
 {
     hideGrid();
