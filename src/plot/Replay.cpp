@@ -13,6 +13,9 @@ namespace orvandel {
 namespace {
 
 constexpr std::size_t recordsBetweenRepaints = 100;
+/// The player draws for no longer than this before the window gets a turn, so that a jump back over a
+/// long history leaves the slider and the buttons working.
+constexpr double secondsOfASlice = 0.03;
 /// Fewer are drawn before the hourglass could be seen.
 constexpr std::size_t recordsWorthAnHourglass = 20'000;
 constexpr int longestPauseMilliseconds = 3'600'000;
@@ -127,6 +130,7 @@ void Replay::drawRecords(Progress& progress, std::size_t end)
 {
     Traces& traces = m_needs.traces;
     std::optional<Target> page(m_needs.pages.target());
+    const double sliceStart = m_needs.clock.elapsed();
     // A drawing line can turn the page and, through an object, even change the history.
     while (progress.next < std::min(end, m_needs.history.DatPointer()) && !m_pause) {
         const Record& record = m_needs.history[progress.next++];
@@ -142,8 +146,13 @@ void Replay::drawRecords(Progress& progress, std::size_t end)
             drawStored(record.text(), record.datTag(), sample.time);
             page.emplace(m_needs.pages.target());
         }
-        if (m_needs.displayOptions.mnuShowRedrawing && progress.next % recordsBetweenRepaints == 0)
+        if (progress.next % recordsBetweenRepaints != 0)
+            continue;
+        if (m_needs.displayOptions.mnuShowRedrawing)
             progressed.notify();
+        // A redraw has nobody waiting for it, but the player goes on at the next turn of the event loop.
+        if (m_playing && m_needs.clock.elapsed() - sliceStart >= secondsOfASlice)
+            m_pause = 0ms;
     }
 }
 

@@ -37,8 +37,8 @@ public:
     void redraw();
 
     /// Draws the history up to that record, going on from the last call unless that went further. Never
-    /// fails. It is done when it returns, unless a "PAUS" record makes it wait: `playBusy` then stays on
-    /// until it has gone on by itself and finished.
+    /// fails. It is done when it returns, unless a "PAUS" record makes it wait or it has drawn for longer
+    /// than a moment: `playBusy` then stays on until it has gone on by itself and finished.
     void PlayData(std::size_t Datapos);
     /// Gives up what is left of a waiting PlayData(), and makes the next one start from the beginning.
     void rewind();

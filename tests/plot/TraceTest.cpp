@@ -135,6 +135,36 @@ TEST_F(Chart, ThePlayerGoesOnRestartsAndWaitsAtAPause)
     EXPECT_EQ(colourAt(15, 100), white);
 }
 
+TEST_F(Chart, ThePlayerLetsTheWindowInWhileItDrawsALongHistory)
+{
+    hideGrid();
+    send("!PNTS 1000");
+    PlotTime& time = state().time;
+    for (int i = 0; i < 1000; ++i) {
+        time.plotSeconds = i * 0.1;
+        state().history.add(Record::firstField(100, time));
+    }
+    Replay& replay = plot().replay();
+    state().displayOptions.mnuShowRedrawing = true;
+    // Here drawing a hundred records takes ten milliseconds.
+    replay.progressed.connect([this] { clock.skip(10ms); });
+
+    plot().redraw();
+    EXPECT_EQ(colourAt(90, 100), black);
+    replay.PlayData(999);
+    EXPECT_TRUE(replay.playBusy);
+    EXPECT_THAT(*replay.txtPoint, testing::StartsWith("299: "));
+    EXPECT_EQ(colourAt(25, 100), black);
+    EXPECT_EQ(colourAt(40, 100), white);
+    replay.PlayData(1);
+    EXPECT_FALSE(replay.playBusy);
+    replay.PlayData(999);
+    wait(1s);
+    EXPECT_FALSE(replay.playBusy);
+    EXPECT_THAT(*replay.txtPoint, testing::StartsWith("999: "));
+    EXPECT_EQ(colourAt(90, 100), black);
+}
+
 TEST_F(Chart, APauseHoldsTheFollowingLinesOnlyWhileThePlayerIsOpen)
 {
     EXPECT_EQ(replyTo("~PAUS 2\r!SEND a"), "a");
