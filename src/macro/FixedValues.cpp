@@ -7,10 +7,13 @@
 #include "core/Variables.h"
 #include "macro/MacroNames.h"
 #include "macro/MacroNeeds.h"
+#include "platform/Clock.h"
 #include "platform/Number.h"
 #include "platform/Version.h"
 
 #include <QRandomGenerator>
+
+#include <cmath>
 
 namespace orvandel {
 
@@ -29,6 +32,14 @@ using NamedMask = std::pair<std::string_view, std::string_view>;
 constexpr NamedMask clockMasks[] = {{"RTIME", timeMask}, {"DATE", "mm/dd/yy"}, {"YY", "yy"}, {"MO", "mm"},
                                     {"DD", "dd"},        {"HH", "hh"},         {"MM", "nn"}, {"SS", "ss"}};
 constexpr NamedMask plotTimeMasks[] = {{"PRTIME", timeMask}, {"PRDT", dateTimeMask}, {"PRDATE", "mm/dd/yy"}};
+
+/// Seeded afresh from the timer on every request, so that two requests at one reading of it agree.
+int randomPercent(const Clock& clock)
+{
+    const auto microseconds = quint64(std::llround(std::fmod(clock.elapsed(), 1e9) * 1e6));
+    const quint32 seed[] = {quint32(microseconds), quint32(microseconds >> 32)};
+    return int(QRandomGenerator(seed).bounded(100));
+}
 
 void addConstant(ValueTable& table, std::string_view name, Value value)
 {
@@ -68,7 +79,7 @@ void addNumbers(ValueTable& table, const MacroNeeds& needs)
 
     table.add("QUEUE", [&buffer = needs.rawdatain] { return double(buffer.size()); });
     table.add("DPOINT", [&history = needs.history] { return double(history.DatPointer()); });
-    table.add("RND", [] { return std::to_string(QRandomGenerator::global()->bounded(100)); });
+    table.add("RND", [&clock = needs.clock] { return std::to_string(randomPercent(clock)); });
     for (const auto& [name, index] : colourIndexes)
         addConstant(table, name, index);
 }

@@ -1,5 +1,8 @@
 #include "app/Application.h"
+#include "platform/Number.h"
 #include "support/Program.h"
+
+#include <set>
 
 namespace orvandel {
 
@@ -102,6 +105,21 @@ TEST_F(Program, ValueNamesReadTheSharedState)
         send(concat("!READ ", name));
         EXPECT_THAT(takeLog(), ElementsAre(concat(">14:06:01 Error returning macro value ", name)));
     }
+}
+
+TEST_F(Program, RandomNumbersAreSeededByTheTimer)
+{
+    std::set<std::string> drawn;
+    for (int n = 0; n < 20; ++n) {
+        const auto reply = replyTo("!SEND (RND)\r!SEND (RND)");
+        const auto first = before(reply, '\r');
+        EXPECT_EQ(after(reply, '\r'), first) << "one reading of the timer, one number";
+        const auto number = parseNumber(first);
+        ASSERT_TRUE(number && *number >= 0 && *number <= 99 && *number == std::floor(*number)) << first;
+        drawn.emplace(first);
+        wait(7ms);
+    }
+    EXPECT_GT(drawn.size(), 5u);
 }
 
 TEST_F(Program, LookupListsAnswerInBothDirections)
