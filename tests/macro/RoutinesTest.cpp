@@ -58,6 +58,15 @@ TEST_F(Program, ALongRoutineRaisesTheQueueSize)
     EXPECT_GT(state().rawdatain.queueSize(), double(lines.size()));
 }
 
+TEST_F(Program, ARoutineThatCallsItselfIsStoppedBeforeTheQueueFillsMemory)
+{
+    // Each round leaves a long comment behind, so the queue grows until it reaches its ceiling.
+    folder.write("Macro/grow.vqm", concat("Grow:\r!MACR .grow\r'", std::string(30000, 'x'), "\rEndMac\r"));
+    EXPECT_EQ(replyTo("!MACR grow.grow\r!SEND after"), "after");
+    EXPECT_THAT(takeLog(), ElementsAre(EndsWith("Too many lines in the queue")));
+    EXPECT_EQ(state().rawdatain.size(), 0u);
+}
+
 TEST_F(Program, TheDefaultRoutineGetsDataAndMessagesAndSeesEdits)
 {
     folder.write("Macro/demo.vqm", "INIT:\r!DEFS (ME)\r!DEFS (ME)\r!USED ON\rEndMac\r"
