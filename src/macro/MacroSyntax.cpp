@@ -18,13 +18,14 @@ bool beginsWithRoutine(std::string_view text)
 
 } // namespace
 
-MacroCall splitCall(std::string_view argument)
+MacroCall splitCall(std::string_view argument, CallForm form)
 {
     const auto file = trim(before(argument, ','));
     const auto parameters = after(trim(argument), ',');
     const auto separator = file.find('.', folderOf(file).size());
     const auto routine = from(file, separator);
-    if (!beginsWithRoutine(routine))
+    const bool separates = form == CallForm::Drawing ? !routine.empty() : beginsWithRoutine(routine);
+    if (!separates)
         return {std::string(file), std::string(parameters), false};
     return {std::string(trim(file.substr(0, separator))), concat(routine, ',', parameters), true};
 }

@@ -18,7 +18,11 @@ struct MacroCall {
     bool namesRoutine = false;
 };
 
-MacroCall splitCall(std::string_view argument);
+/// Where the call comes from. In a drawing line a "." that another follows still ends the file's name, and
+/// the call line that begins with ".." then holds parameters only.
+enum class CallForm { Instruction, Drawing };
+
+MacroCall splitCall(std::string_view argument, CallForm form);
 
 /// A call line, as views into it.
 struct RoutineCall {

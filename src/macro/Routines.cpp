@@ -50,8 +50,9 @@ Routines::Routines(const MacroNeeds& needs)
 void Routines::addInstructions(const MacroNeeds& needs)
 {
     InstructionTable& table = needs.instructions;
-    table.add("MACR", [this](Argument a) { call(replaceAllNoCase(a.text(), ".TXT", "")); });
-    needs.drawingKeywords.add("MACR", [this](DrawingCall& line) { call(line.arguments); });
+    table.add("MACR",
+              [this](Argument a) { call(replaceAllNoCase(a.text(), ".TXT", ""), CallForm::Instruction); });
+    needs.drawingKeywords.add("MACR", [this](DrawingCall& line) { call(line.arguments, CallForm::Drawing); });
     table.add("MACS", [this](Argument) { mnuRunSU_Click(); });
     table.add("DEFP", [this](Argument a) { m_files.startUpParams = std::string(a.text()); });
     table.add("DEFS", [this](Argument a) {
@@ -116,10 +117,10 @@ std::string Routines::startUpCall(std::string_view file) const
     return concat("!MACR ", file, parameters.empty() ? "" : ",", parameters);
 }
 
-void Routines::call(std::string_view argument)
+void Routines::call(std::string_view argument, CallForm form)
 {
     // The parameters lose their case and extensions along with the name; stored macros rely on that.
-    const auto [file, macCallLine, namesRoutine] = splitCall(replaceAll(upper(argument), ".VQM", ""));
+    const auto [file, macCallLine, namesRoutine] = splitCall(replaceAll(upper(argument), ".VQM", ""), form);
     const bool inCurrentFile = namesRoutine && !m_files.macFileName.empty();
     const auto& name = !file.empty() ? file : inCurrentFile ? m_files.macFileName : upper(m_files.StartUpMac);
     MacRun(withExtension(name), MacParse(macCallLine), m_options.mnuUseA);

@@ -15,6 +15,7 @@ struct MacroFiles;
 struct MacroNeeds;
 struct MacroOptions;
 struct RoutineCall;
+enum class CallForm;
 struct Statistics;
 struct Variables;
 
@@ -49,7 +50,7 @@ private:
 
     void addInstructions(const MacroNeeds& needs);
     std::string startUpCall(std::string_view file) const;
-    void call(std::string_view argument);
+    void call(std::string_view argument, CallForm form);
     void callDefault(std::string_view parameters, bool countChannels);
     void MacRun(std::string_view name, const RoutineCall& call, bool countChannels);
     void makeCurrent(const std::string& fullName);

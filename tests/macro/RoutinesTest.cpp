@@ -21,6 +21,7 @@ TEST_F(Program, ACallFindsItsRoutineAndRunsItFirst)
         {"!MACR .show,x,,z", "X|B|Z"},
         {"!MACR .show%1,y,", "X|Y|"},
         {"~MACR v1.2/demo.show&2,w", "X|Y|W"},
+        {"~MACR v1.2/demo..x,y", "init ..X"},
         {"!MACR .open\r!SEND next", "open\rnext"},
         {"!MACR bare.last", ""},
         {"!MACR old\r!SEND (ME)", "old\rOLD.TXT"},
