@@ -1,6 +1,11 @@
 #include "platform/ToolWindow.h"
 
+#include <QTimer>
+
+#include <chrono>
 #include <utility>
+
+using namespace std::chrono_literals;
 
 namespace orvandel {
 
@@ -14,6 +19,7 @@ ToolWindow::ToolWindow(QWidget* parent, const QString& name, const QString& titl
 
 void ToolWindow::setVisible(bool visible)
 {
+    const bool isFirstShow = visible && !isVisible() && !m_placed;
     if (visible && !isVisible()) {
         if (std::exchange(m_placed, true))
             move(pos()); // Otherwise the window manager chooses a place anew.
@@ -21,6 +27,17 @@ void ToolWindow::setVisible(bool visible)
             restorePlacement();
     }
     QWidget::setVisible(visible);
+    if (isFirstShow) {
+        // Only now is the frame known, and a window manager may take a moment more to put one on.
+        keepFrameOnScreen();
+        QTimer::singleShot(200ms, this, [this] { keepFrameOnScreen(); });
+    }
+}
+
+void ToolWindow::keepFrameOnScreen()
+{
+    if (isVisible() && windowState() == Qt::WindowNoState)
+        keepOnScreen(*this, screen()->availableGeometry());
 }
 
 void ToolWindow::restorePlacement()

@@ -22,6 +22,8 @@ protected:
     bool isPlaced() const { return m_placed; }
 
 private:
+    void keepFrameOnScreen();
+
     WindowPlacement m_placement;
     bool m_placed = false;
 };

@@ -19,10 +19,18 @@ void WindowPlacement::restore(QWidget& window) const
 
     const QScreen* screen = QGuiApplication::screenAt(corner);
     const QRect room = (screen ? screen : window.screen())->availableGeometry();
-    const QSize size = stored.boundedTo(room.size()).expandedTo(window.minimumSizeHint());
-    window.resize(size);
-    window.move(std::max(room.left(), std::min(corner.x(), room.right() + 1 - size.width())),
-                std::max(room.top(), std::min(corner.y(), room.bottom() + 1 - size.height())));
+    const QSize frame = window.frameGeometry().size() - window.size();
+    window.resize(stored.boundedTo(room.size() - frame).expandedTo(window.minimumSizeHint()));
+    window.move(corner);
+    keepOnScreen(window, room);
+}
+
+void keepOnScreen(QWidget& window, const QRect& room)
+{
+    // The position of a window is that of its frame, which may be larger than the window by its title bar.
+    const QRect frame = window.frameGeometry();
+    window.move(std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())),
+                std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
 }
 
 void WindowPlacement::save(const QWidget& window) const

@@ -25,6 +25,9 @@ struct WindowPlacement {
     void save(const QWidget& window) const;
 };
 
+/// Moves the window, frame and all, into `room` as far as it fits.
+void keepOnScreen(QWidget& window, const QRect& room);
+
 /// Restores a minimised window, hides a visible one and shows a hidden one.
 void toggleWindow(QWidget& window);
 

@@ -48,9 +48,9 @@ frmMain::frmMain(const MainWindowNeeds& needs)
     addMainMenus(*this, needs);
     addBars(needs);
 
-    m_maximiseCheck.setSingleShot(true);
-    m_maximiseCheck.setInterval(200);
-    connect(&m_maximiseCheck, &QTimer::timeout, this, [this] { fillScreenIfIgnored(); });
+    m_placementCheck.setSingleShot(true);
+    m_placementCheck.setInterval(200);
+    connect(&m_placementCheck, &QTimer::timeout, this, [this] { checkPlacement(); });
 }
 
 frmMain::~frmMain() = default;
@@ -100,7 +100,7 @@ void frmMain::setScreenShare(const Fields& percentages)
     const double x = toNumber(before(percentages[0], '%'));
     if (x >= 100) {
         setWindowState(Qt::WindowMaximized);
-        m_maximiseCheck.start();
+        m_placementCheck.start();
         return;
     }
     const double y = trim(percentages[1]).empty() ? x : percentages.number(1);
@@ -140,16 +140,19 @@ void frmMain::savePlacements() const
 void frmMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (isMaximized() && !event->spontaneous())
-        m_maximiseCheck.start();
+    if (!event->spontaneous())
+        m_placementCheck.start();
 }
 
-/// Without a window manager, nobody acts on the request to maximise.
-void frmMain::fillScreenIfIgnored()
+/// The frame is known only once the window is shown. And without a window manager, nobody acts on the
+/// request to maximise.
+void frmMain::checkPlacement()
 {
     const QRect room = screen()->availableGeometry();
     const bool isUnframed = frameGeometry() == geometry();
-    if (isMaximized() && isUnframed && width() < room.width() && height() < room.height())
+    if (windowState() == Qt::WindowNoState)
+        keepOnScreen(*this, room);
+    else if (isMaximized() && isUnframed && width() < room.width() && height() < room.height())
         setGeometry(room);
 }
 

@@ -54,14 +54,14 @@ public:
 private:
     void addBars(const MainWindowNeeds& needs);
     void setScreenShare(const Fields& percentages);
-    void fillScreenIfIgnored();
+    void checkPlacement();
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
     WindowOptions& m_options;
     WindowPlacement m_placement;
     std::unique_ptr<SmallWindows> m_smallWindows;
-    QTimer m_maximiseCheck;
+    QTimer m_placementCheck;
 };
 
 } // namespace orvandel

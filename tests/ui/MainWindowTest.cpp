@@ -224,6 +224,24 @@ TEST_F(MainWindow, ClosesOnlyWhenDisconnectedAndComesBackAsItWas)
     EXPECT_EQ(find("frmLog").size(), QSize(700, 400));
 }
 
+TEST_F(MainWindow, AStoredPlacementKeepsItWholeAndOnTheScreen)
+{
+    SettingsStore::Section stored = app().store.section();
+    for (const auto& [name, twips] : {std::pair("MainLeft", 9e6),
+                                      {"MainTop", 9e6},
+                                      {"MainWidth", 15.0},
+                                      {"MainHeight", 15.0},
+                                      {"MainState", 0.0}})
+        stored.saveNumber(name, twips);
+    restart();
+    QWidget& window = app().mainWindow;
+    window.show();
+    // The frame is known once the window is shown, and the window is checked a moment later.
+    QTest::qWait(300);
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
+    EXPECT_EQ(window.size().expandedTo(window.minimumSizeHint()), window.size());
+}
+
 TEST_F(MainWindow, WindowButtonsShowHideAndRestore)
 {
     const std::pair<const char*, const char*> windows[] = {

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 namespace orvandel {
 
@@ -110,6 +111,37 @@ TEST_F(SmallWindow, ListKeepsUpWithFloodsAndClears)
     find<QAbstractButton>("chkScroll").click();
     log.add("unseen");
     EXPECT_EQ(find<QListView>("lstLog").currentIndex().data().toInt(), next);
+}
+
+TEST_F(SmallWindow, StoredPlacementKeepsEachWindowWholeAndOnTheScreen)
+{
+    const struct {
+        const char* window;
+        const char* section;
+        std::string prefix;
+    } windows[] = {
+        {"frmOptions", "Settings", "options"},
+        {"frmLog", "Settings", "Log"},
+        {"frmMsgs", "Messages", "options"},
+        {"frmValues", "Values", "options"},
+    };
+    for (const auto& [name, section, prefix] : windows) {
+        SCOPED_TRACE(name);
+        SettingsStore::Section stored = app().store.section(section);
+        stored.saveNumber(prefix + "Left", 9e6);
+        stored.saveNumber(prefix + "Top", -9e6);
+        stored.saveNumber(prefix + "Width", 15);
+        stored.saveNumber(prefix + "Height", 15);
+
+        QWidget& window = find(name);
+        window.show();
+        EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
+        EXPECT_EQ(window.size().expandedTo(window.minimumSizeHint()), window.size());
+
+        window.showMinimized();
+        app().mainWindow.savePlacements();
+        EXPECT_EQ(stored.getNumber(prefix + "Left", 0), 9e6);
+    }
 }
 
 TEST_F(SmallWindow, DoubleClickedEntryGoesToTheImmediateLine)
