@@ -19,8 +19,7 @@ void WindowPlacement::restore(QWidget& window) const
 
     const QScreen* screen = QGuiApplication::screenAt(corner);
     const QRect room = (screen ? screen : window.screen())->availableGeometry();
-    const QSize frame = window.frameGeometry().size() - window.size();
-    window.resize(stored.boundedTo(room.size() - frame).expandedTo(window.minimumSizeHint()));
+    window.resize(stored);
     window.move(corner);
     keepOnScreen(window, room);
 }
@@ -28,6 +27,8 @@ void WindowPlacement::restore(QWidget& window) const
 void keepOnScreen(QWidget& window, const QRect& room)
 {
     // The position of a window is that of its frame, which may be larger than the window by its title bar.
+    const QSize margins = window.frameGeometry().size() - window.size();
+    window.resize(window.size().boundedTo(room.size() - margins).expandedTo(window.minimumSizeHint()));
     const QRect frame = window.frameGeometry();
     window.move(std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())),
                 std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));

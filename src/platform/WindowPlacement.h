@@ -25,7 +25,7 @@ struct WindowPlacement {
     void save(const QWidget& window) const;
 };
 
-/// Moves the window, frame and all, into `room` as far as it fits.
+/// Fits the window, frame and all, into `room`, as far as its contents let it.
 void keepOnScreen(QWidget& window, const QRect& room);
 
 /// Restores a minimised window, hides a visible one and shows a hidden one.
