@@ -99,7 +99,7 @@ std::optional<double> scanRadixNumber(Scanner& in)
     return in.accept('&') || bits > 0xFFFF ? std::int32_t(bits) : std::int16_t(bits);
 }
 
-/// The number that comes next; infinite when it is too large.
+/// The number that comes next; infinite, with its sign, when it is too large.
 std::optional<double> scanNumber(Scanner& in, bool groupCommas)
 {
     if (in.accept('&'))
@@ -127,7 +127,7 @@ std::optional<double> scanNumber(Scanner& in, bool groupCommas)
     double value = 0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
     if (result.ec == std::errc::result_out_of_range)
-        return exponent.starts_with('-') ? 0 : HUGE_VAL;
+        return exponent.starts_with('-') ? 0 : number.starts_with('-') ? -HUGE_VAL : HUGE_VAL;
     return value;
 }
 
@@ -178,7 +178,8 @@ double leadingNumber(std::string_view text)
 double typedNumber(std::string_view text)
 {
     Scanner in(text, " \t\n");
-    return std::min(scanNumber(in, false).value_or(0), std::numeric_limits<double>::max());
+    constexpr double largest = std::numeric_limits<double>::max();
+    return std::clamp(scanNumber(in, false).value_or(0), -largest, largest);
 }
 
 std::optional<double> parseNumber(std::string_view text)

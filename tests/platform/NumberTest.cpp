@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace orvandel {
 
 TEST(Number, LeadingAndWholeReadings)
@@ -47,6 +49,8 @@ TEST(Number, LeadingAndWholeReadings)
 TEST(Number, NothingYieldsInfinity)
 {
     EXPECT_THROW(leadingNumber("1e999"), Error);
+    EXPECT_EQ(typedNumber("1e999"), std::numeric_limits<double>::max());
+    EXPECT_EQ(typedNumber(" -1e999 s"), -std::numeric_limits<double>::max());
     EXPECT_THROW(leadingNumber("&H100000000"), Error);
     EXPECT_FALSE(isNumeric("1e999"));
     EXPECT_THROW(divide(1, 0), Error);
