@@ -45,6 +45,17 @@ TEST_F(Program, ANewPlotCanRunTheDefaultMacroInPlaceOfWhatWaits)
     EXPECT_EQ(replyTo("{!NEWP}\r{!SEND kept}"), "demo 1 2\rkept");
 }
 
+TEST_F(Program, AResetRunsTheResetCodeBeforeTheResetRoutine)
+{
+    folder.write("Macro/demo.vqm", ".RESET:\r!SEND routine\rENDMAC");
+    send("!DEFS demo.vqm\r!POBJ oReset.C=!SEND code(ER)!SEND more\r!TITL Kept");
+    EXPECT_EQ(replyTo("!RSET\r!SEND after"), "code\rmore\rafter");
+    send("!USER ON");
+    EXPECT_EQ(replyTo("!RSET\r!SEND after"), "code\rmore\rroutine\rafter");
+    EXPECT_EQ(trim(*state().windowOptions.plotTitle), "Kept");
+    EXPECT_THAT(takeLog(), testing::IsEmpty());
+}
+
 TEST_F(Program, FileNewAsksAboutThePlotAndAboutTheObjects)
 {
     constexpr auto aboutPlot = "Delete current drawing & configurations?";

@@ -124,6 +124,32 @@ TEST_F(Program, PlotTimeRunsOnThroughMidnightAndAChangeOfTheClock)
     EXPECT_EQ(replyTo("!GETT"), "4.00");
 }
 
+TEST_F(Program, ASwitchIsOnForOneOrAnyTextHoldingOn)
+{
+    const std::pair<std::string_view, bool> cases[] = {
+        {" ON", true},   {"on", true},  {" 1", true},  {" 1.0", true},  {" NONE", true},
+        {" OFF", false}, {" 0", false}, {" 2", false}, {" 1.5", false}, {"", false},
+    };
+    for (const auto& [argument, on] : cases) {
+        queue(concat("!USEB", argument));
+        EXPECT_EQ(*state().inputOptions.mnuUseBinary, on) << '"' << argument << '"';
+    }
+}
+
+TEST_F(Program, FormatInstructionsTakeWhatTheyAreGiven)
+{
+    InputOptions& input = state().inputOptions;
+    queue("!NUMB 2.5\r!PCHR  ;  ");
+    EXPECT_EQ(*input.lenBinary, 2.5) << "a fraction is kept";
+    EXPECT_EQ(*input.parseChar, ";");
+    queue("!NUMB\r!PCHR   ");
+    EXPECT_EQ(*input.lenBinary, 0);
+    EXPECT_EQ(*input.parseChar, " ") << "a blank delimiter reads back as it was saved";
+    EXPECT_FALSE(input.mnuSpecialParse) << "only PARS switches the delimiter on";
+    EXPECT_EQ(replyTo("!QUEU\r!SEND after"), "after");
+    EXPECT_THAT(takeLog(), IsEmpty());
+}
+
 TEST_F(Program, QueueInstructionsAppendOrDrop)
 {
     const Exchange cases[] = {
