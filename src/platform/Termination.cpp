@@ -1,5 +1,6 @@
 #include "platform/Termination.h"
 
+#include <cerrno>
 #include <csignal>
 
 #include <sys/eventfd.h>
@@ -36,7 +37,12 @@ Termination::Termination(std::function<void()> requested)
         requested();
     });
     wakeUp = int(m_notifier.socket());
-    handleSignals([](int) { eventfd_write(wakeUp, 1); });
+    handleSignals([](int) {
+        // The interrupted code may be about to read errno.
+        const int interrupted = errno;
+        eventfd_write(wakeUp, 1);
+        errno = interrupted;
+    });
 }
 
 Termination::~Termination()
