@@ -14,4 +14,19 @@ TEST_F(Program, TrappedFailuresGoToTheErrorLogAndReportedOnesToTheUser)
     EXPECT_EQ(*app().reports.status, "14:05:00 Overflow");
 }
 
+TEST_F(Program, AReportClosesOnlyTheDataLogAndLosesNoLine)
+{
+    send("!PLOT ON\r!SAVD ON\r!TSMP OFF\r1\r!MATH %m1=1,/,0\r2");
+    wait(1s);
+    EXPECT_EQ(folder.read("Data/SDat.txt"), "0.000, ,1\r\n0.000, ,2\r\n");
+
+    folder.write("Data/SDat.txt", "12/31/03 14:05:00.00,0, ,3\r\n12/31/03 14:05:00.50,0.5, ,[1,/,0]\r\n"
+                                  "12/31/03 14:05:01.00,1, ,4\r\n");
+    send("!HLOG");
+    EXPECT_THAT(takeLog(),
+                testing::ElementsAre(testing::HasSubstr("Math error"), testing::HasSubstr("Math error")));
+    ASSERT_EQ(state().history.DatPointer(), 2u) << "the replay goes on after a reported failure";
+    EXPECT_EQ(state().history[1].value(), 4);
+}
+
 } // namespace orvandel
