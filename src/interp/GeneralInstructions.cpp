@@ -18,7 +18,11 @@ void addQueueInstructions(InstructionTable& table, InputBuffer& rawdatain, Link&
     for (const auto* keyword : {"ADDQ", "QUEU"})
         table.add(keyword, [&](Argument a) { rawdatain.append(a.text()); });
     table.add("CLRQ", [&](Argument) { link.dropLines(); });
-    table.add("QSIZ", [&](Argument a) { rawdatain.txtBuffer = a.trimmed(); });
+    // The rest of a macro or plot file that set a small size must not trip the guards against a fast device.
+    table.add("QSIZ", [&](Argument a) {
+        rawdatain.txtBuffer = a.trimmed();
+        rawdatain.makeRoom();
+    });
 }
 
 void addDataFormatInstructions(InstructionTable& table, InputOptions& options)

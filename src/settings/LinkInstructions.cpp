@@ -47,6 +47,7 @@ void setSerialPort(PortSettings& settings, InputBuffer& rawdatain, const Fields&
     setText(settings.cboParity, fields[3]);
     setNumber(settings.cboStopBits, fields[4]);
     setText(rawdatain.txtBuffer, fields[5]);
+    rawdatain.makeRoom();
     setCheck(settings.chkDTR, fields[6]);
     setCheck(settings.chkRts, fields[7]);
     setCheck(settings.chkRTS_ON, fields[8]);

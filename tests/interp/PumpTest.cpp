@@ -164,6 +164,20 @@ TEST_F(Program, TheQueueGuardDisconnectsWhenQueuedLinesMultiply)
     EXPECT_EQ(state().rawdatain.size(), 0u);
 }
 
+TEST_F(Program, AMacroThatLowersTheQueueSizeStillRunsWhole)
+{
+    for (const auto* setting : {"!QSIZ 500", "!PORT COM 1,9600,8,N,1,500"}) {
+        folder.write("Macro/small.vqm", concat("INIT:\r", setting, '\r', repeated("!BELL\r", 500), "ENDMAC"));
+        prompts.beeps = 0;
+        send("!MACR small");
+        EXPECT_EQ(prompts.beeps, 500) << setting;
+        EXPECT_TRUE(app().link.mnuConnect) << setting;
+    }
+    EXPECT_THAT(prompts.takeTexts(), IsEmpty());
+    queue("!QSIZ 500");
+    EXPECT_EQ(state().rawdatain.queueSize(), 500) << "with nothing waiting, the size is what was asked";
+}
+
 TEST_F(Program, AnOverflowWhileNotPlottingIsDroppedWithAReport)
 {
     state().rawdatain.append(repeated("!BELL\r", 600));
