@@ -40,6 +40,32 @@ std::optional<std::string_view> behind(std::string_view word, std::string_view l
     return startsWithNoCase(text, word) ? std::optional(text.substr(word.size())) : std::nullopt;
 }
 
+/// How much of the line a label or the end mark takes, if it begins with one.
+std::optional<std::size_t> leadingMark(std::string_view line)
+{
+    for (const auto& routine : knownRoutines) {
+        if (const auto rest = behind(routine.label, line))
+            return line.size() - rest->size();
+    }
+    const auto rest = behind(endMark, line);
+    return rest ? std::optional(line.size() - rest->size()) : std::nullopt;
+}
+
+/// Puts a label or end mark that has more on its line on a line of its own, as it is written back, so that
+/// what follows it means the same before and after the file is saved.
+Lines marksOnTheirOwnLines(std::string_view content)
+{
+    Lines lines;
+    for (std::string_view line : splitLines(content)) {
+        for (auto mark = leadingMark(line); mark && !isBlank(line.substr(*mark)); mark = leadingMark(line)) {
+            lines.push_back(line.substr(0, *mark));
+            line.remove_prefix(*mark);
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 Lines::iterator findStart(std::string_view word, Lines::iterator first, Lines::iterator last)
 {
     return std::find_if(first, last, [word](std::string_view line) { return behind(word, line); });
@@ -82,7 +108,7 @@ std::span<const std::string_view> withoutOuterEmptyLines(std::span<const std::st
 MacroText MacroText::fromFile(std::string_view content)
 {
     MacroText text;
-    Lines lines = splitLines(content);
+    Lines lines = marksOnTheirOwnLines(content);
     if (const auto init = findStart(knownRoutines[0].label, lines.begin(), lines.end());
         init != lines.end()) {
         text.header = join(std::span(lines.begin(), init), lineEnd);

@@ -38,6 +38,8 @@ TEST(MacroText, LabelsCountOnlyAtTheStartOfALineAndNoTextIsLost)
         {"TIMER:\na\nENDMAC\nTIMER:\na\nENDMAC", "a", "TIMER:\r\na\r\nENDMAC"},
         {"notes\nTIMER: 'why\na\nENDMAC 'done\nmore", " 'why\r\na", "notes\r\n 'done\r\nmore"},
         {"TIMER:\nENDMAC", "\r\n", ""},
+        {"TIMER:ENDMAC z\nENDMAC", "\r\n", " z\r\nENDMAC"},
+        {"ENDMAC timer:\nb\nENDMAC 'end", "b", "ENDMAC\r\n 'end"},
         {"", "", ""},
     };
     for (const auto& [file, timer, user] : cases) {
@@ -48,7 +50,8 @@ TEST(MacroText, LabelsCountOnlyAtTheStartOfALineAndNoTextIsLost)
             EXPECT_EQ(text.sections[User], user) << file;
         }
     }
-    EXPECT_THROW(MacroText::fromFile("INIT:\nENDMAC\nRESET:\n!SEND ENDMAC"), Error);
+    for (const auto* file : {"INIT:\nENDMAC\nRESET:\n!SEND ENDMAC", "TIMER:\nENDMAC RESET:"})
+        EXPECT_THROW(MacroText::fromFile(file), Error) << file;
 }
 
 } // namespace orvandel
