@@ -51,13 +51,14 @@ std::optional<std::size_t> leadingMark(std::string_view line)
     return rest ? std::optional(line.size() - rest->size()) : std::nullopt;
 }
 
-/// Puts a label or end mark that has more on its line on a line of its own, as it is written back, so that
-/// what follows it means the same before and after the file is saved.
-Lines marksOnTheirOwnLines(std::string_view content)
+/// Saving puts a label and an end mark on a line of their own, and what followed on the next line, where it
+/// would count as a label or an end mark in turn. So they are read apart from the start.
+Lines marksApart(std::string_view content)
 {
     Lines lines;
     for (std::string_view line : splitLines(content)) {
-        for (auto mark = leadingMark(line); mark && !isBlank(line.substr(*mark)); mark = leadingMark(line)) {
+        for (auto mark = leadingMark(line); mark && leadingMark(line.substr(*mark));
+             mark = leadingMark(line)) {
             lines.push_back(line.substr(0, *mark));
             line.remove_prefix(*mark);
         }
@@ -108,7 +109,7 @@ std::span<const std::string_view> withoutOuterEmptyLines(std::span<const std::st
 MacroText MacroText::fromFile(std::string_view content)
 {
     MacroText text;
-    Lines lines = marksOnTheirOwnLines(content);
+    Lines lines = marksApart(content);
     if (const auto init = findStart(knownRoutines[0].label, lines.begin(), lines.end());
         init != lines.end()) {
         text.header = join(std::span(lines.begin(), init), lineEnd);

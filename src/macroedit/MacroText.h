@@ -35,9 +35,9 @@ struct PerSection {
 
 /// The parts of a macro file. Their lines are joined by CR LF.
 struct MacroText {
-    /// A label or "ENDMAC" counts only at the start of a line, and what follows it there is read as the next
-    /// line, where saving puts it. Whatever belongs to no known routine goes into the user's section, so
-    /// nothing is lost. Fails for a known routine that does not end.
+    /// A label or "ENDMAC" counts only at the start of a line, and one that follows another on its line is
+    /// read as if it began the next, since that is where saving puts it. Whatever belongs to no known routine
+    /// goes into the user's section, so nothing is lost. Fails for a known routine that does not end.
     static MacroText fromFile(std::string_view content);
 
     /// The section of the buttons is no part of a file.

@@ -40,6 +40,7 @@ TEST(MacroText, LabelsCountOnlyAtTheStartOfALineAndNoTextIsLost)
         {"TIMER:\nENDMAC", "\r\n", ""},
         {"TIMER:ENDMAC z\nENDMAC", "\r\n", " z\r\nENDMAC"},
         {"ENDMAC timer:\nb\nENDMAC 'end", "b", "ENDMAC\r\n 'end"},
+        {"MINE: !SEND m\nENDMAC 'mine", "", "MINE: !SEND m\r\nENDMAC 'mine"},
         {"", "", ""},
     };
     for (const auto& [file, timer, user] : cases) {
