@@ -141,7 +141,7 @@ void GatewayClient::Timer1_Timer()
         return;
     m_timeLimit.stop();
     m_status.Stat("Connection Timeout");
-    send(concat(gatewayNotice, "Timeout--Connection closed!!!"));
+    send(gatewayTimeoutNotice);
     m_status.logged.notify("Timed Out");
     m_closing.startOnce(2s);
 }

@@ -11,6 +11,8 @@ inline constexpr std::string_view gatewayWelcome = "Welcome to MIRDAX";
 inline constexpr std::string_view gatewayRefusal = "Failed Connect";
 /// What every notice of the gateway begins with.
 inline constexpr std::string_view gatewayNotice = "TCPMsg:";
+/// The one notice there is: the connection's time is up, and the gateway hangs up two seconds later.
+inline constexpr std::string_view gatewayTimeoutNotice = "TCPMsg:Timeout--Connection closed!!!";
 
 inline constexpr std::string_view defaultGatewayPort = "9001";
 

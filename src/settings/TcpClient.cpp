@@ -16,11 +16,24 @@ constexpr qint64 mostWaiting = 4 << 20;
 constexpr qint64 mostUnsent = 4 << 20;
 /// A peer that has sent this much without a verdict is not going to give one.
 constexpr qsizetype mostBeforeVerdict = 64 << 10;
+/// How long the beginning of a notice waits for the rest of it.
+constexpr Milliseconds noticePatience = 100ms;
+
+/// How many bytes at the end could be the beginning of the time-out notice.
+std::size_t noticeBegunAtEnd(std::string_view bytes)
+{
+    for (std::size_t length = std::min(bytes.size(), gatewayTimeoutNotice.size() - 1); length > 0; --length) {
+        if (bytes.ends_with(gatewayTimeoutNotice.substr(0, length)))
+            return length;
+    }
+    return 0;
+}
 
 } // namespace
 
 TcpClient::TcpClient(Clock& clock)
     : m_timeout(clock, [this] { handleTimeout(); })
+    , m_release(clock, [this] { releasePartialNotice(); })
 {
 }
 
@@ -33,6 +46,7 @@ void TcpClient::open(std::string_view host, std::uint16_t port, std::string pass
 {
     close();
     m_gathered.clear();
+    m_partialReleased = false;
     m_password = std::move(password);
     m_phase = Phase::Connecting;
     m_timeout.startOnce(patience);
@@ -57,10 +71,14 @@ void TcpClient::close()
         return;
     QTcpSocket* socket = std::exchange(m_socket, nullptr);
     socket->disconnect(&m_owner);
-    if (m_phase != Phase::Relaying)
+    if (m_phase != Phase::Relaying) {
         m_gathered.clear();
-    else if (socket->bytesAvailable() > 0)
+    } else {
+        // A notice that has begun will not end now.
+        m_gathered.prepend(QByteArray::fromStdString(std::exchange(m_partialNotice, {})));
         m_gathered += socket->readAll();
+    }
+    m_release.stop();
     socket->flush();
     socket->abort();
     socket->deleteLater();
@@ -76,7 +94,32 @@ std::size_t TcpClient::waiting() const
     return std::size_t(m_gathered.size() + (m_phase == Phase::Relaying ? m_socket->bytesAvailable() : 0));
 }
 
+// The gateway's notice has no line end, and the device's data goes on after it, so left in the stream it
+// would spoil the line or the records that follow.
 std::string TcpClient::read(std::size_t most)
+{
+    m_release.stop();
+    std::string bytes = std::exchange(m_partialNotice, {}) + take(std::min(most, waiting()));
+    // A notice that the slice cuts in two is completed from what waits.
+    if (const std::size_t begun = noticeBegunAtEnd(bytes); begun > 0) {
+        const std::size_t rest = gatewayTimeoutNotice.size() - begun;
+        if (waiting() >= rest)
+            bytes += take(rest);
+    }
+    leaveOutNotices(bytes);
+
+    // One whose end is still on its way is waited for a moment, unless it is a single byte, which is too
+    // common among binary records to hold them up for.
+    const bool mayWait = m_phase == Phase::Relaying && !std::exchange(m_partialReleased, false);
+    if (const std::size_t begun = noticeBegunAtEnd(bytes); begun > 1 && mayWait) {
+        m_partialNotice = bytes.substr(bytes.size() - begun);
+        bytes.resize(bytes.size() - begun);
+        m_release.startOnce(noticePatience);
+    }
+    return bytes;
+}
+
+std::string TcpClient::take(std::size_t most)
 {
     const auto count = qsizetype(std::min(most, waiting()));
     if (count == 0)
@@ -86,6 +129,19 @@ std::string TcpClient::read(std::size_t most)
     std::string bytes = m_gathered.left(count).toStdString();
     m_gathered.remove(0, count);
     return bytes;
+}
+
+void TcpClient::leaveOutNotices(std::string& bytes)
+{
+    for (std::size_t at; (at = bytes.find(gatewayTimeoutNotice)) != std::string::npos;)
+        bytes.erase(at, gatewayTimeoutNotice.size());
+}
+
+void TcpClient::releasePartialNotice()
+{
+    m_gathered.prepend(QByteArray::fromStdString(std::exchange(m_partialNotice, {})));
+    m_partialReleased = true;
+    received.notify();
 }
 
 void TcpClient::write(std::string_view bytes)

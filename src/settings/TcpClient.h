@@ -14,8 +14,8 @@ class QTcpSocket;
 namespace orvandel {
 
 /// The client's end of the gateway protocol: connects, sends the password, takes the verdict out of the
-/// stream, and then carries bytes. Nothing here waits. What is received stays, up to a bound, until it is
-/// read; beyond the bound the peer is held back.
+/// stream, and then carries bytes, leaving out the gateway's time-out notice. Nothing here waits. What is
+/// received stays, up to a bound, until it is read; beyond the bound the peer is held back.
 class TcpClient {
 public:
     enum class Ending { Unreachable, Refused, ClosedByPeer, Fault };
@@ -31,6 +31,7 @@ public:
     bool isOpen() const { return m_phase != Phase::Closed; }
 
     std::size_t waiting() const;
+    /// May give a few bytes more than `most`, or none at all, but takes at least one of those waiting.
     std::string read(std::size_t most);
     /// Bytes are held back until the verdict, lest they be taken for part of the password. Fails when the
     /// peer has long stopped taking them.
@@ -51,16 +52,24 @@ private:
     void handleError();
     void handleTimeout();
     void end(Ending ending, const std::string& reason = {});
+    std::string take(std::size_t count);
+    void leaveOutNotices(std::string& bytes);
+    void releasePartialNotice();
 
     /// Owns the sockets. Each connection has its own, so nothing of an old one can reach a new one.
     QObject m_owner;
     QTcpSocket* m_socket = nullptr;
     Phase m_phase = Phase::Closed;
     Timer m_timeout;
+    Timer m_release;
     std::string m_password;
     /// Received bytes that have left the socket: those around the verdict, and those that outlast it.
     QByteArray m_gathered;
     std::string m_heldBack;
+    /// Read bytes that may be the beginning of a notice whose end has not yet arrived. They come before all
+    /// that is still waiting, and are not counted among it.
+    std::string m_partialNotice;
+    bool m_partialReleased = false;
 };
 
 } // namespace orvandel

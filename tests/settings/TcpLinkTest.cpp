@@ -92,6 +92,27 @@ TEST_F(TcpLink, RecordsAlwaysCarryAChecksumAndSentBytesACarriageReturn)
     EXPECT_EQ(heard(), "A\r");
 }
 
+// The gateway's notice has no line end, and data goes on flowing after it until the gateway hangs up.
+TEST_F(TcpLink, TheTimeoutNoticeIsTakenOutOfTheStream)
+{
+    const std::string notice = "TCPMsg:Timeout--Connection closed!!!";
+    connectAndPass();
+    say("1\r" + notice + "2\r12,3" + notice.substr(0, 10));
+    EXPECT_THAT(takeLines(), ElementsAre("1", "2"));
+    say(notice.substr(10) + "4\rTCPMsg:5\rTC");
+    EXPECT_THAT(takeLines(), ElementsAre("12,34", "TCPMsg:5"));
+    say("6\r");
+    EXPECT_THAT(takeLines(), ElementsAre("TC6"));
+
+    state.inputOptions.mnuUseBinary = true;
+    state.inputOptions.lenBinary = 2;
+    say(concat("\1\2\3", notice, "\xEF", notice.substr(0, 1), notice.substr(1, 1)));
+    EXPECT_THAT(takeLines(), ElementsAre("1,2"));
+    clock.advance(100ms);
+    EXPECT_THAT(takeLines(), ElementsAre("239,84"));
+    EXPECT_THAT(reports.lstLog.lines(), IsEmpty());
+}
+
 TEST_F(TcpLink, ARefusalDisconnects)
 {
     run("!PORT TCP,,,secret");
