@@ -104,6 +104,35 @@ TEST_F(Hosting, AMonitorRunsItsOwnCodeWhereverItStandsInTheTable)
     EXPECT_EQ(takeSent(), "");
 }
 
+TEST_F(Hosting, TheTimersOfControlsWaitWhileNoLineIsTaken)
+{
+    send("!POBJ Zembrit_OBJ.C1=80,100\r!POBJ C1.FUNC0=IF|1|=|1|Run Code|!SEND drawn|||(CR)'!RAW!\r"
+         "!POBJ C1.Update=0 | 1 | 0.05 | 0\r!POBJ Vistrel_OBJ.M=5,50\r!POBJ M.Value=80\r"
+         "!POBJ M.Trigger=1\r!POBJ M.Trigger Interval=1\r!POBJ M.Code=!SEND alarm\r!PLOT ON");
+    takeSent();
+    const auto count = [](const std::string& sent, std::string_view line) {
+        return std::ranges::count(split(sent, "\r"), line);
+    };
+
+    std::size_t largest = 0;
+    prompts.whileShown = [&] {
+        for (int minute = 0; minute < 10; ++minute) {
+            clock.advance(1min);
+            largest = std::max(largest, state().rawdatain.size());
+        }
+    };
+    send("TCPMsg:");
+    const std::string sent = takeSent();
+    EXPECT_LE(count(sent, "drawn"), 2) << "under the box";
+    EXPECT_LE(count(sent, "alarm"), 2) << "under the box";
+    EXPECT_LT(largest, 100u);
+
+    wait(1s);
+    const std::string later = takeSent();
+    EXPECT_GE(count(later, "drawn"), 10);
+    EXPECT_EQ(count(later, "alarm"), 1);
+}
+
 TEST_F(Hosting, TheUpdateVerbSetsTheRowOnlyInFullAndWithBars)
 {
     send("!POBJ Zembrit_OBJ.C1=1,1\r!POBJ C1.update=0 | 1 | 2 | 0\r!POBJ C1.U=1|2");

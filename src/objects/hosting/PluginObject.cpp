@@ -4,7 +4,6 @@
 #include "core/Reports.h"
 #include "macro/NamedValues.h"
 
-#include <QScopedValueRollback>
 #include <QWidget>
 
 namespace orvandel {
@@ -15,6 +14,7 @@ PluginObject::PluginObject(std::string_view typeWord, std::string_view name, Plo
     , m_typeWord(trim(replaceAll(upper(typeWord), "POBJ:", "")))
     , m_objects(objects)
     , m_needs(needs)
+    , m_tick(needs.clock, [] {})
     , m_control(objects.plugIns.create(trim(replaceAll(m_typeWord, "_OBJ", "")), *this))
 {
 }
@@ -117,7 +117,7 @@ std::string PluginObject::macValues(std::string_view name)
 void PluginObject::QueueFront(std::string_view text)
 {
     // A widget can keep a deleted object, and so its control's timers, alive for a while.
-    if (!isInTable())
+    if (!isInTable() || !admitsOwnLines())
         return;
     m_needs.rawdatain.QueueFront(text);
     // Its timers go on under a dialog, while no line is taken.
@@ -149,7 +149,22 @@ void PluginObject::Load_Obj_Edit()
 
 void PluginObject::runControlCode()
 {
-    m_objects.code.run(*this);
+    if (admitsOwnLines())
+        m_objects.code.run(*this);
+}
+
+// A control's timers go on under a dialog, while no line is taken. Their ticks are not to pile up there, to
+// be run all at once when it closes, so a tick queues nothing until a line has been taken since the last did.
+// What the control queues while the program is calling it, as on new data, always goes.
+bool PluginObject::admitsOwnLines()
+{
+    if (m_calls > 0)
+        return true;
+    if (!m_tick.isRunning()) {
+        m_tickAdmitted = m_needs.rawdatain.admitsTick(this);
+        m_tick.startOnce(0ms);
+    }
+    return m_tickAdmitted;
 }
 
 } // namespace orvandel

@@ -2,6 +2,9 @@
 
 #include "objects/PlotObjects.h"
 #include "objects/hosting/PluginLoader.h"
+#include "platform/Timer.h"
+
+#include <QScopedValueRollback>
 
 namespace orvandel {
 
@@ -22,6 +25,7 @@ public:
     template <class Operation, class... Arguments>
     auto call(Operation operation, const Arguments&... arguments) const
     {
+        const QScopedValueRollback inCall(m_calls, m_calls + 1);
         return acrossModules([&] { return std::invoke(operation, *m_control, arguments...); });
     }
 
@@ -59,11 +63,19 @@ private:
     void Load_Obj_Edit() override;
     void runControlCode() override;
 
+    bool admitsOwnLines();
+
     std::string m_typeWord;
     PlotObjects& m_objects;
     const PlotObjects::Needs& m_needs;
     mutable bool m_answering = false;
     bool m_asking = false;
+    /// Calls into the control that have not yet returned. Outside them it acts on its own, from its timers.
+    mutable int m_calls = 0;
+    /// Runs until the event in hand has been handled, so that all that one tick of the control queues is
+    /// taken or refused together.
+    Timer m_tick;
+    bool m_tickAdmitted = false;
     std::unique_ptr<PluginControl> m_control;
 };
 
