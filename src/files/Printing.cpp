@@ -10,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace orvandel {
 
@@ -113,6 +114,12 @@ void Printing::addPlot()
 
 void Printing::printPage()
 {
+    // A plot to a page leaves the orientation that Page Setup chose; a page of several stays portrait.
+    const auto chosen = printer().pageLayout().orientation();
+    const QScopeGuard restore([this, chosen, single = !collecting] {
+        if (single)
+            printer().setPageOrientation(chosen);
+    });
     printer().setPageOrientation(collecting ? QPageLayout::Portrait : QPageLayout::Landscape);
     printer().setDocName(toQString(m_page.front().header));
     QPainter painter;

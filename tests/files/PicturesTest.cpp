@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QPrinter>
 
+#include <regex>
+
 namespace orvandel {
 namespace {
 
@@ -15,6 +17,16 @@ protected:
     void printToFile() { app().files.printing.printer().setOutputFileName(toQPath(folder / "page.pdf")); }
     /// Says whether there was such a file.
     bool take(std::string_view name) { return std::filesystem::remove(folder / name); }
+
+    bool printedLandscape()
+    {
+        const auto pdf = folder.read("page.pdf");
+        std::smatch box;
+        const bool found =
+            std::regex_search(pdf, box, std::regex(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])"));
+        take("page.pdf");
+        return found && std::stod(box[1]) > std::stod(box[2]);
+    }
 };
 
 TEST_F(PlotPictures, SnapshotsAreJpegFilesOfThePage)
@@ -86,6 +98,24 @@ TEST_F(PlotPictures, SeveralPlotsCollectUntilThePageIsFull)
     send("!PRNT");
     printing.mnuPrintNow_Click();
     EXPECT_TRUE(take("page.pdf"));
+}
+
+TEST_F(PlotPictures, OnePlotPrintsLandscapeAndLeavesTheChosenOrientation)
+{
+    printToFile();
+    QPrinter& printer = app().files.printing.printer();
+    printer.setPageOrientation(QPageLayout::Portrait);
+    send("!PRNT");
+    EXPECT_TRUE(printedLandscape());
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+
+    send("!MPRN ON\r!PRNT");
+    app().files.printing.mnuPrintNow_Click();
+    EXPECT_FALSE(printedLandscape());
+    printer.setPageOrientation(QPageLayout::Landscape);
+    send("!MPRN OFF\r!PRNT");
+    EXPECT_TRUE(printedLandscape());
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
 }
 
 TEST_F(PlotPictures, APrintThatFailsIsReportedAndDiscarded)
