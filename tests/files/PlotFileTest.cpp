@@ -252,5 +252,170 @@ TEST_F(PlotFile, AMacroSectionSetsThePortAfterTheNewPlotAndKeepsNoPassword)
     EXPECT_EQ(options.txtDef, "\r\n~CPY0\r\n");
 }
 
+TEST_F(PlotFile, AMacroSectionHasAFixedLineForEachChangedSetting)
+{
+    queue(
+        "!FORM ON\r!PSIZ 75\r!MPRN ON\r!NPSU ON\r!USEA ON\r!USEM ON\r!PARS ON\r!PCHR ;\r!ERRT OFF\r!INTT "
+        "1.5\r"
+        "!TSMP OFF\r!NAMM m.txt\r!NAMD d.txt\r!NAMA a\r!NAMS s\r!JPGQ 50\r!APDT OFF\r!SAVD ON\r!SAVM ON\r"
+        "!ASAV ON\r!ASNP ON\r!APRN ON\r!AUTT\r!USEB ON\r!NUMB 4\r!CSUM ON\r!QSIZ 5000\r!PNTS 1000\r!LOGY ON\r"
+        "!SPAN 1,50\r!TMAX 300\r!TMIN 3\r!XLBL Minutes\r!TDIV 60\r!YLBL mV\r!AMUL 2\r!MAXS\r!MAXT\r!SQRD "
+        "OFF\r"
+        "!AMSK 0.00\r!CMMR ON\r!SHFT ON\r!TITL Oven\r!FLSH ON\r!FAMT 10\r!SAMT 30\r!PAMT 5\r!RTIM ON\r"
+        "!GRID 4,5\r!PMOD 2\r!RGAP ON\r!TGAP ON\r!BIMG 0,0,100,100,back.png\r!DISP D1 A4 S5 B7\r"
+        "!LBLD2,Flow\r!SETD2,7\r!AWTH 3");
+    BuildOptions options{.chkComments = true,
+                         .chkNPSU = true,
+                         .chkConnect = true,
+                         .buttons = {{"Go", "!SEND 1"}, {"Stop", "!SEND 0"}},
+                         .txtObjects = "x",
+                         .txtDef = "x",
+                         .txtReset = "x",
+                         .txtTimer = "x",
+                         .txtdblClick = "x",
+                         .txtVariables = "x",
+                         .txtConstDraw = "x"};
+    EXPECT_EQ(app().files.settingsSection.BuildData(options), withLineEnds(R"('Set as default macro
+!DEFS (ME)
+!MACR .OBJECTS
+' Use entire form for saves/printing
+!FORM ON
+' Set as default/startup macro
+!DEFS (ME)
+' Set size of printed plots
+!PSIZ 75
+' Print multiple plots per page
+!MPRN ON
+' Run macro on New Plots
+!NPSU ON
+' Use default macro
+!USED ON
+' Use analog data for macro
+!USEA ON
+' Use messages for macro
+!USEM ON
+' Use Special data parsing
+!PARS ON
+!PCHR ;
+' Disable ASCII err trapping
+!ERRT OFF
+' Set timer interval (seconds)
+!INTT  1.5
+' Use TIMER macro routine
+!USET ON
+' Use RESET Macro routine
+!USER ON
+' Use DLBCLICK Routine
+!USEC ON
+' Disable time stamping
+!TSMP OFF
+' Message file name
+!NAMM m.txt
+' Data File name
+!NAMD d.txt
+' Autosave plot name
+!NAMA a
+' Autosave snapshot name
+!NAMS s
+' JPEG Quality
+!JPGQ 50
+' Append date/time off
+!APDT OFF
+' Save data to file
+!SAVD ON
+' Save messages to file
+!SAVM ON
+' Auto save plots
+!ASAV ON
+' Take auto-snapshots
+!ASNP ON
+' Auto print plot
+!APRN ON
+' Auto based on time
+!AUTT
+' Use Binary data
+!USEB ON
+' Set number of bytes
+!NUMB  4
+' Use binary checksum
+!CSUM ON
+' Set Queue size
+!QSIZ 5000
+' Set analog span
+!SPAN  1, 50
+' Set max time
+!TMAX 300
+' Set min time
+!TMIN 3
+' Set X label
+!XLBL Minutes
+' Set time Divisor
+!TDIV  60
+' Set Y Label
+!YLBL mV
+' Set Analog multiplier
+!AMUL  2
+' Set number of samples
+!PNTS 1000
+' Stop at Max points
+!MAXS
+' Stop at max time
+!MAXT
+' Don't square digital lines
+!SQRD OFF
+' Set analog mask
+!AMSK 0.00
+' Clear min/max on reset
+!CMMR ON
+' Shift left at max
+!SHFT ON
+' Title plot
+!TITL Oven
+' Flush old data
+!FLSH ON
+' Set flush amount
+!FAMT  10
+' Set max shift amount
+!SAMT  30
+' Set plot shift amount 
+!PAMT  5
+' Show real time
+!RTIM ON
+' Set number of grid lines X and Y
+!GRID  4, 5
+' Log Y Scale
+!LOGY ON
+' Plot mode 2 (0-255)
+!PMOD  2
+' Right graphics gap
+!RGAP ON
+' Top graphics gap
+!TGAP ON
+' Set background image
+!BIMG 0,0,100,100,back.png
+' Set display information
+!DISP D1 A4 S5 B7
+
+!LBLD 2,Flow
+!SETD 2,7
+' Set analog width
+!AWTH  3
+' Macro buttons
+!BUTC 0,Go,!SEND 1
+!BUTC 1,Stop,!SEND 0
+' Start-up macro on new plot
+!NPSU ON
+!MACR .VARIABLES
+!MACR .DCONST
+' Reset the plot
+!RSET
+!TMIN  3
+' Enable plotting
+!PLOT ON
+' Connect on port
+!CONN ON)",
+                                                                           lineEnd));
+}
+
 } // namespace
 } // namespace orvandel
