@@ -44,7 +44,8 @@ void Templates::fill(std::string_view templateName, std::string_view outputName)
     const auto name = isAbsoluteName(outputName) ? std::string(outputName) : lower(outputName);
     if (m_needs.folder.data(name) == source)
         throw Error("A template cannot be its own output: " + source);
-    const auto output = m_needs.guard.CheckKill(name);
+    // A page that a timer fills again and again asks about its place once, so that nobody need be there.
+    const auto output = m_needs.guard.allows(name) ? m_needs.guard.writable(name) : std::nullopt;
     if (!output)
         return;
     const auto filled = containsNoCase(name, "htm")

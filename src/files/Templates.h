@@ -14,7 +14,7 @@ class Templates {
 public:
     struct Needs {
         const ProgramFolder& folder;
-        const FileGuard& guard;
+        FileGuard& guard;
         Substitution& substitution;
         Latest& latest;
     };

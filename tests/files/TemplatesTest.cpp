@@ -27,5 +27,19 @@ TEST_F(Template, AFailureWritesNothing)
     EXPECT_FALSE(folder.has("Data/run.exe"));
 }
 
+TEST_F(Template, AnOutputOutsideIsAskedAboutOnce)
+{
+    folder.write("Macro/page.htm", "(TITLE)");
+    const auto outside = elsewhere / "page.htm";
+    send(concat("!TMPL page.htm,", outside));
+    EXPECT_THAT(prompts.takeTexts(), ElementsAre(HasSubstr("outside the macro directory")));
+    EXPECT_FALSE(elsewhere.has("page.htm"));
+
+    prompts.answers = {Answer::Yes};
+    send(concat("!TITL One\r!TMPL page.htm,", outside, "\r!TITL Two\r!TMPL page.htm,", outside));
+    EXPECT_THAT(prompts.takeTexts(), SizeIs(1));
+    EXPECT_EQ(elsewhere.read("page.htm"), " Two\r\n");
+}
+
 } // namespace
 } // namespace orvandel
