@@ -24,7 +24,7 @@ std::string countBelow(Dice& dice, std::size_t limit)
     return std::to_string(dice.below(limit));
 }
 
-/// A test often leaves the start of its lines to a helper.
+/// A test often leaves the start of its lines to a function of its own.
 std::string completed(const std::string& text)
 {
     if (text.empty() || contains("!^@~%'", text.front()))
