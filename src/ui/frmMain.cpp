@@ -129,7 +129,9 @@ void frmMain::load_Size()
 
 void frmMain::savePlacements() const
 {
-    m_placement.section.saveNumber("MainState", storedStateOf(*this));
+    // A window closed from the task bar would otherwise come back as an icon at the next start.
+    if (!isMinimized())
+        m_placement.section.saveNumber("MainState", storedStateOf(*this));
     m_placement.save(*this);
     for (const QObject* child : children()) {
         if (const auto* window = dynamic_cast<const ToolWindow*>(child))

@@ -224,6 +224,23 @@ TEST_F(MainWindow, ClosesOnlyWhenDisconnectedAndComesBackAsItWas)
     EXPECT_EQ(find("frmLog").size(), QSize(700, 400));
 }
 
+TEST_F(MainWindow, ClosedWhileMinimisedItComesBackAsBefore)
+{
+    send("!CONN OFF\r!APER 90,60");
+    const QSize size = app().mainWindow.size();
+    app().mainWindow.show();
+    click("mnuFileExit");
+    restart();
+    app().mainWindow.show();
+    app().mainWindow.showMinimized();
+    click("mnuConnect");
+    click("mnuFileExit");
+
+    restart();
+    EXPECT_EQ(app().mainWindow.windowState(), Qt::WindowNoState);
+    EXPECT_EQ(app().mainWindow.size(), size);
+}
+
 TEST_F(MainWindow, ATooLargeStoredPlacementStillFitsTheScreen)
 {
     SettingsStore::Section stored = app().store.section();
