@@ -209,7 +209,11 @@ void PlotCommands::mnuShiftAamount_Click()
 
 void PlotCommands::mnuFlushAmount_Click()
 {
-    askPercentage("Enter the % to shift the plot at Max", m_options.flushPct);
+    // Any answer but Cancel counts, one without a number as 0: a flush at the maximum still drops a point.
+    const auto answer =
+        m_prompts.input({"Enter the % to shift the plot at Max", numberText(m_options.flushPct)});
+    if (answer)
+        m_options.flushPct = leadingNumber(*answer);
 }
 
 void PlotCommands::mnuYlabel_Click()

@@ -116,6 +116,10 @@ TEST_F(MainWindow, PromptsStoreTheAnswerAndCancelChangesNothing)
         EXPECT_EQ(textOf(item), caption);
     }
 
+    prompts.typed = {"abc"};
+    click("mnuFlushAmount");
+    EXPECT_EQ(textOf("mnuFlushAmount"), "Flush Amount (0%)");
+
     for (const char* unusable : {"0", "5000"}) {
         prompts.typed = {unusable};
         click("mnuSetBytes");
