@@ -179,12 +179,12 @@ void PlotCommands::mnuAmax_Click()
 
 void PlotCommands::mnuTmin_Click()
 {
-    askRangeEnd("Please enter the Time Minimum value", m_ranges.TMIN);
+    askTimeEnd("Please enter the Time Minimum value", m_ranges.TMIN);
 }
 
 void PlotCommands::mnuTmax_Click()
 {
-    askRangeEnd("Please enter the Time Maximum value", m_ranges.TMAX);
+    askTimeEnd("Please enter the Time Maximum value", m_ranges.TMAX);
 }
 
 void PlotCommands::mnuGridX_Click()
@@ -247,6 +247,16 @@ void PlotCommands::askRangeEnd(std::string prompt, Setting<double>& end)
 {
     if (const auto answer = askNumber(std::move(prompt), end)) {
         end = *answer;
+        m_plot.redraw();
+    }
+}
+
+void PlotCommands::askTimeEnd(std::string prompt, Setting<double>& end)
+{
+    // In the unit that the axis and the configuration's boxes show, as the time instructions take it.
+    const double secondsPerUnit = m_ranges.timeDivisor;
+    if (const auto answer = askNumber(std::move(prompt), divide(end, secondsPerUnit))) {
+        end = checked(*answer * secondsPerUnit);
         m_plot.redraw();
     }
 }

@@ -85,6 +85,7 @@ private:
 
     std::optional<double> askNumber(std::string prompt, double current);
     void askRangeEnd(std::string prompt, Setting<double>& end);
+    void askTimeEnd(std::string prompt, Setting<double>& end);
     void askGridLines(Setting<int>& lines);
     void askPercentage(std::string prompt, Setting<double>& percentage);
     void askText(std::string prompt, Setting<std::string>& text);

@@ -127,6 +127,28 @@ TEST_F(MainWindow, PromptsStoreTheAnswerAndCancelChangesNothing)
     }
 }
 
+TEST_F(MainWindow, TimePromptsSpeakTheUnitOfTheAxis)
+{
+    const Ranges& ranges = state().ranges;
+    click("mnuMin");
+    prompts.typed = {"3", "0.5"};
+    click("mnuTmax");
+    click("mnuTmin");
+    EXPECT_EQ(prompts.inputBoxes.front().text, "2");
+    EXPECT_EQ(std::pair(*ranges.TMIN, *ranges.TMAX), std::pair(30.0, 180.0));
+    EXPECT_EQ(textOf("txtTimeMax"), "3");
+
+    click("mnuSec");
+    prompts.typed = {"abc"};
+    click("mnuTmax");
+    click("mnuTmax");
+    EXPECT_EQ(*ranges.TMAX, 180);
+    prompts.typed = {"12.5"};
+    click("mnuTmax");
+    EXPECT_EQ(*ranges.TMAX, 12.5);
+    EXPECT_EQ(textOf("txtTimeMax"), "12.5");
+}
+
 TEST_F(MainWindow, BarsFollowTheirInstructionsAndShortcutsOutliveTheMenus)
 {
     activate(app().mainWindow);
