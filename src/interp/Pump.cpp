@@ -29,7 +29,6 @@ std::chrono::nanoseconds roughTime()
 constexpr auto timeSlice = 4ms;
 /// A macro that runs more lines than this is taken to be one that never ends.
 constexpr std::size_t longestMacro = 200'000;
-constexpr std::size_t longestLine = 3000;
 
 } // namespace
 
@@ -162,10 +161,6 @@ void Pump::takeFromLink()
 {
     m_needs.link.handOver();
     m_needs.interpreter.beginRun();
-    if (m_needs.rawdatain.unfinishedLine().size() > longestLine) {
-        m_needs.rawdatain.dropUnfinishedLine();
-        report("No ASCII 13 found in string");
-    }
 }
 
 /// Whatever a line brings about, it must not leave the pump as an exception.

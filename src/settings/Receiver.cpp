@@ -12,6 +12,7 @@ namespace orvandel {
 namespace {
 
 constexpr int largestSlice = 1024;
+constexpr std::size_t longestLine = 3000;
 /// "255,"
 constexpr int charactersPerByte = 4;
 
@@ -100,7 +101,7 @@ void Receiver::dropLines()
         handOver();
         m_buffer.dropLines();
         if (waiting() > 0 && double(m_buffer.size()) > m_buffer.queueSize())
-            m_buffer.dropUnfinishedLine();
+            dropUnfinishedLine();
     } while (waiting() > 0);
 }
 
@@ -113,6 +114,18 @@ void Receiver::deliverText(std::string bytes)
     if (m_source == Source::Serial)
         std::erase(bytes, '\0');
     m_buffer.receive(bytes);
+    if (m_buffer.unfinishedLine().size() > longestLine) {
+        dropUnfinishedLine();
+        m_reports.lstLog.add("No ASCII 13 found in string");
+        m_reports.showStatus("No ASCII 13 found in string");
+    }
+}
+
+/// What is still to come of that line would read as a line of its own, with values that were never sent.
+void Receiver::dropUnfinishedLine()
+{
+    m_skipToLineEnd = m_skipToLineEnd || !m_buffer.unfinishedLine().empty();
+    m_buffer.dropUnfinishedLine();
 }
 
 void Receiver::deliverRecords(std::string_view bytes)

@@ -41,6 +41,7 @@ private:
     std::size_t sliceSize() const;
     std::string read(std::size_t most);
     void deliverText(std::string bytes);
+    void dropUnfinishedLine();
     void deliverRecords(std::string_view bytes);
     void reportChecksumError(std::string_view values, int checksum);
     void noteLineError(SerialPort::LineError error);
@@ -61,7 +62,7 @@ private:
     std::uint64_t m_read = 0;
     std::uint64_t m_arrived = 0;
     std::deque<Span> m_damaged;
-    /// The beginning of the line that comes next was damaged.
+    /// The beginning of the line that comes next was damaged or dropped.
     bool m_skipToLineEnd = false;
 };
 

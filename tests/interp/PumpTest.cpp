@@ -32,7 +32,11 @@ TEST_F(Program, TextWithoutALineEndIsDroppedBeyond3000Characters)
     port.deliver("x");
     settle();
     EXPECT_THAT(takeLog(), ElementsAre("No ASCII 13 found in string"));
-    EXPECT_EQ(replyTo("!SEND next"), "next");
+    EXPECT_EQ(*app().reports.status, "14:05:00:No ASCII 13 found in string");
+    EXPECT_EQ(replyTo("rest of the line\r!SEND next"), "next");
+    EXPECT_EQ(replyTo(repeated("x", 5000) + "!SEND rest\r!SEND again"), "again");
+    EXPECT_THAT(takeLog(), ElementsAre("No ASCII 13 found in string"));
+    EXPECT_THAT(state().lstMsgs.lines(), IsEmpty()) << "the rest of a dropped line is no line of its own";
 }
 
 TEST_F(Program, NoLineRunsUnderABoxThatALineOpened)
