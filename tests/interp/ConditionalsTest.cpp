@@ -31,6 +31,7 @@ TEST_F(Program, IfThenComparesNumbersTextsAndTimes)
         {"1,~,1", false},
         {"[2,*,3],=,6", true},
         {"15:00:00,>,14:30:00", true},
+        {"9:00:00,<,10:00:00", true},
         {"12/31/03 09:00:00,>,12/31/03 10:00:00", false},
     };
     for (const auto& [comparison, holds] : cases)
