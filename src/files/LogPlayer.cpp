@@ -6,6 +6,7 @@
 #include "core/Reports.h"
 #include "files/LineReader.h"
 #include "files/Logs.h"
+#include "platform/DateTime.h"
 #include "platform/Number.h"
 #include "platform/Prompts.h"
 #include "settings/Link.h"
@@ -30,6 +31,16 @@ std::string valuesOf(const Fields& record)
             values.append(values.empty() ? "" : ",").append(record[i]);
     }
     return values;
+}
+
+/// A log written without time stamps begins with the plot time, which no replay can take for a start.
+bool beginsWithStamp(std::string_view record)
+{
+    const auto stamp = trim(before(record, ','));
+    if (!contains(stamp, '.'))
+        return false;
+    const auto whole = before(stamp, '.');
+    return parseDateTime(whole) || parseDateTime(concat("1/1/2000 ", whole));
 }
 
 } // namespace
@@ -72,7 +83,7 @@ void LogPlayer::chooseAndBegin(Timing timing)
 void LogPlayer::begin(const std::string& path, Timing timing)
 {
     LineReader probe(path);
-    if (timing == Timing::Recorded && !contains(before(probe.next().value_or(""), ','), '.'))
+    if (timing == Timing::Recorded && !beginsWithStamp(probe.next().value_or("")))
         throw Error("The log does not begin with a time stamp: " + path);
 
     m_restarts = m_log ? m_restarts + 1 : 0;

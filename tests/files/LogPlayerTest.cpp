@@ -57,9 +57,12 @@ TEST_F(LogReplay, ALongLogIsPlayedWhole)
 TEST_F(LogReplay, ALogThatCannotBePlayedLeavesThePlotAlone)
 {
     send("!PLOT ON\r7\r!PLOG");
-    folder.write("Data/SDat.txt", "no stamp,1,2,3\r\n");
-    send("!HLOG");
-    EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("File not found"), HasSubstr("time stamp")));
+    EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("File not found")));
+    for (const auto* log : {"no stamp,1,2,3\r\n", "0.000, ,10,12\r\n0.500, ,11,13\r\n"}) {
+        folder.write("Data/SDat.txt", log);
+        send("!HLOG");
+        EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("time stamp"))) << log;
+    }
     EXPECT_THAT(plotted(), ElementsAre("0=7"));
     EXPECT_TRUE(app().link.mnuConnect);
 }
