@@ -183,8 +183,9 @@ void PlotLoader::restoreData(PlotData& saved)
     setMaxPoints(double(history.maxPoints()));
     m_needs.plot.redraw();
     if (!saved.isWhole) {
-        m_needs.reports.ErrLog(concat("The plot file is incomplete: only ",
-                                      std::to_string(history.DatPointer()), " data points could be read"));
+        // The records may be whole and the drawings or messages after them cut short.
+        m_needs.reports.ErrLog(concat("The plot file is incomplete; what it held up to its end is loaded, ",
+                                      std::to_string(history.DatPointer()), " data points"));
     }
 }
 
