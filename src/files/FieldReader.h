@@ -20,6 +20,8 @@ public:
         bool isOn() const;
         /// A day count, or a date between "#" characters.
         std::optional<DayCount> dateTime() const;
+        /// A date between "#" characters, not a day count.
+        bool isDateTime() const { return text.starts_with('#') && dateTime(); }
     };
 
     /// Once a stop has been requested, the text seems to end there.

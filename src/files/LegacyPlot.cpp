@@ -102,7 +102,9 @@ private:
         }
         if (m_layout >= Ver120) {
             m_plot.plotMode = number();
-            m_plot.dataStartTime = m_file.next().dateTime();
+            const auto start = m_file.next();
+            m_plot.dataStartTime = start.dateTime();
+            m_plot.startTimeIsDate = start.isDateTime();
             m_plot.switches = LegacyPlot::Switches{flag(), flag(), flag(), flag(), flag(), flag(), flag()};
         }
     }

@@ -3,10 +3,13 @@
 #include "core/History.h"
 #include "core/LineList.h"
 #include "files/FieldReader.h"
+#include "platform/DateTime.h"
 #include "platform/Error.h"
 #include "platform/Number.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
+
+#include <cmath>
 
 namespace orvandel {
 
@@ -26,6 +29,22 @@ std::string numberField(double number)
 {
     auto text = signPositionText(number);
     return text.erase(0, text.starts_with(' '));
+}
+
+/// A date without a time, or a time without a date, is written alone.
+std::string dateTimeField(DayCount time)
+{
+    const bool hasDate = time >= 1 || time < 0;
+    const bool hasTime = time != std::floor(time);
+    const auto mask = hasDate && hasTime ? "yyyy-mm-dd hh:mm:ss" : hasDate ? "yyyy-mm-dd" : "hh:mm:ss";
+    return concat('#', formatDate(time, mask), '#');
+}
+
+std::string startTimeField(const PlotToSave& plot)
+{
+    if (!plot.dataStartTime)
+        return {};
+    return plot.startTimeIsDate ? dateTimeField(*plot.dataStartTime) : numberField(*plot.dataStartTime);
 }
 
 std::string instructionPart(const PlotToSave& plot)
@@ -90,7 +109,9 @@ void readInstructionPart(FieldReader& file, SavedPlot& plot)
 
 void readSamplePart(FieldReader& file, SavedPlot& plot)
 {
-    plot.dataStartTime = file.next().dateTime();
+    const auto start = file.next();
+    plot.dataStartTime = start.dateTime();
+    plot.startTimeIsDate = start.isDateTime();
     const double count = std::min(file.next().number(), double(History::mostPoints));
     RecordStamps stamps;
     while (double(plot.records.size() + 1) <= count) {
@@ -107,8 +128,7 @@ void writePlotFile(const std::string& path, const PlotToSave& plot)
 {
     constexpr std::size_t pieceSize = 256 << 10;
     writeFileInPieces(path, [&](const FileSink& write) {
-        auto text = concat(instructionPart(plot), dataMarker, lineEnd,
-                           plot.dataStartTime ? numberField(*plot.dataStartTime) : "", lineEnd,
+        auto text = concat(instructionPart(plot), dataMarker, lineEnd, startTimeField(plot), lineEnd,
                            std::to_string(plot.history.DatPointer()), lineEnd);
         RecordWriter records;
         for (const Record& record : plot.history) {

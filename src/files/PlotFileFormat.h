@@ -24,6 +24,8 @@ struct PlotToSave {
     const ConstantDrawings& drawings;
     const LineList& messages;
     std::optional<DayCount> dataStartTime;
+    /// Written as a date and time, as the file that it came from had it, and not as a day number.
+    bool startTimeIsDate = false;
     const History& history;
 };
 
@@ -31,6 +33,8 @@ struct PlotToSave {
 struct PlotData {
     std::vector<std::string> messages;
     std::optional<DayCount> dataStartTime;
+    /// The file gave it as a date and time.
+    bool startTimeIsDate = false;
     std::deque<Record> records;
     /// Off when the file ended too soon; what it held until then is here.
     bool isWhole = true;

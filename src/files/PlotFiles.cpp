@@ -64,7 +64,7 @@ void PlotFiles::SavePlot(const std::string& path)
     QDir().mkdir(toQPath(m_needs.folder.data()));
     try {
         writePlotFile(path, {sections, m_needs.constantDrawings, m_needs.lstMsgs, m_needs.time.dataStartTime,
-                             m_needs.history});
+                             m_needs.loader.startTimeIsDate(), m_needs.history});
     } catch (const Error& error) {
         throw Error(concat("Plot not saved: ", error.what()));
     }

@@ -178,6 +178,7 @@ void PlotLoader::restoreData(PlotData& saved)
     for (auto& message : saved.messages)
         m_needs.lstMsgs.add(std::move(message));
     m_needs.time.dataStartTime = saved.dataStartTime;
+    m_dateStart = saved.startTimeIsDate ? saved.dataStartTime : std::nullopt;
     History& history = m_needs.history;
     history.assign(std::move(saved.records));
     setMaxPoints(double(history.maxPoints()));
@@ -187,6 +188,11 @@ void PlotLoader::restoreData(PlotData& saved)
         m_needs.reports.ErrLog(concat("The plot file is incomplete; what it held up to its end is loaded, ",
                                       std::to_string(history.DatPointer()), " data points"));
     }
+}
+
+bool PlotLoader::startTimeIsDate() const
+{
+    return m_dateStart && m_dateStart == m_needs.time.dataStartTime;
 }
 
 void PlotLoader::setMaxPoints(double points)

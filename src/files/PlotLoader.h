@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/Options.h"
+#include "platform/DateTime.h"
+
+#include <optional>
 
 namespace orvandel {
 
@@ -48,6 +51,9 @@ public:
     /// What is received meanwhile is handled afterwards.
     void load(const std::string& path);
 
+    /// Whether the start time is still the date and time that the last file gave, and not a day number.
+    bool startTimeIsDate() const;
+
 private:
     void readAndRestore(const std::string& path);
     void restore(SavedPlot saved);
@@ -58,6 +64,7 @@ private:
     void setMaxPoints(double points);
 
     Needs m_needs;
+    std::optional<DayCount> m_dateStart;
 };
 
 } // namespace orvandel

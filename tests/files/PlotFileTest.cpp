@@ -143,6 +143,28 @@ TEST_F(PlotFile, ATruncatedFileLoadsWhatIsWholeAndSaysSo)
     EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("incomplete")));
 }
 
+TEST_F(PlotFile, AStartTimeKeepsTheFormThatItsFileGaveIt)
+{
+    const auto startOf = [](const std::string& file) {
+        const auto start = file.find("STARTDATA:\r\n") + 12;
+        return file.substr(start, file.find('\r', start) - start);
+    };
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"#2004-01-15 13:45:00#", "#2004-01-15 13:45:00#"},
+        {"#2004-01-15#", "#2004-01-15#"},
+        {"#13:45:00#", "#13:45:00#"},
+        {"38001.5729166667", "38001.5729166667"},
+        {"", ""},
+    };
+    for (const auto& [start, written] : cases) {
+        open(concat("\"Ver 3.0\"\nSTARTDATA:\n", start, "\n0\n\"   \",,\"\",\"\"\n"));
+        EXPECT_EQ(startOf(saved()), written) << start;
+    }
+    open("\"Ver 3.0\"\nSTARTDATA:\n#2004-01-15 13:45:00#\n0\n\"   \",,\"\",\"\"\n");
+    send("!PLOT ON\r5");
+    EXPECT_EQ(startOf(saved()), "37986.5868055556");
+}
+
 TEST_F(PlotFile, EveryOlderLayoutOpens)
 {
     const std::string axes =
