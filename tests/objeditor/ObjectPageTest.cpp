@@ -1,6 +1,7 @@
 #include "objects/kinds/ImageObject.h"
 #include "objects/kinds/LabelObject.h"
 #include "objects/kinds/ListObject.h"
+#include "objects/kinds/PlotAreaObject.h"
 #include "objeditor/EditorBench.h"
 
 #include <QFontDialog>
@@ -117,6 +118,48 @@ TEST_F(ObjectEditing, AMeterIsSetToTheMiddleOfItsScaleWithoutAlarm)
     enter(row(5), "320");
     EXPECT_EQ(takeSent(), "");
     EXPECT_EQ(replyTo("!SEND (M) (M.RH) (M.SL)"), "260 320 210");
+}
+
+TEST_F(ObjectEditing, APlotLimitFollowsThePlotWhenItIsAOrEmpty)
+{
+    send("!POBJ oPlot.P=10,70,20,20");
+    const auto& area = static_cast<PlotAreaObject&>(object("P"));
+    const std::pair<const char*, const char*> cases[] = {{"5", "5"}, {" A ", "A"},    {"-2", "-2"},
+                                                         {"", "A"},  {"12abc", "12"}, {"-123455", "-123455"}};
+    for (const auto& [typed, shown] : cases) {
+        edit("P");
+        enter(row(4), typed);
+        EXPECT_EQ(area.Y1 == PlotAreaObject::automatic, std::string_view(shown) == "A") << typed;
+        edit("P");
+        EXPECT_EQ(row(4).text(), shown) << typed;
+    }
+}
+
+TEST_F(ObjectEditing, SomeChangesWaitForTheNextApply)
+{
+    send("!POBJ oImage.I=10,70,10,10," + picture("Media/logo.bmp", Qt::red) + ",0");
+    edit("I");
+    const auto& image = static_cast<ImageObject&>(object("I"));
+    press("chkAutoSet");
+    press("cmdClrList");
+    EXPECT_EQ(row(4).text(), "");
+    EXPECT_FALSE(image.Picture()->isNull());
+    press("cmdOK");
+    EXPECT_TRUE(image.Picture()->isNull());
+
+    // A keyboard toggle waits even with Auto Set on; a cancelled font dialog applies all the same.
+    send("!POBJ oButton.B=10,70");
+    edit("B");
+    press("chkAutoSet");
+    auto& visible = child<QCheckBox>(editor(), "chkVisible");
+    visible.setFocus();
+    QTest::keyClick(&visible, Qt::Key_Space);
+    type(row(0), "44");
+    EXPECT_TRUE(object("B").Visible);
+    QTimer::singleShot(0, [&] { editor().findChild<QFontDialog*>()->reject(); });
+    press("cmdFont");
+    EXPECT_FALSE(object("B").Visible);
+    EXPECT_EQ(object("B").Left, 44);
 }
 
 TEST_F(ObjectEditing, AFieldThatCannotBeUsedEndsTheApplyWithOneMessage)
