@@ -181,6 +181,24 @@ TEST_F(ObjectEditing, AFieldThatCannotBeUsedEndsTheApplyWithOneMessage)
     }
 }
 
+TEST_F(ObjectEditing, ANameThatAnInstructionCannotCarryIsRefused)
+{
+    send("!POBJ oButton.B=10,70");
+    for (const char* name : {"heat.1", "a=b"}) {
+        edit("B");
+        type(row(0), "20");
+        prompts.whileShown = [&] { leave(box("txtObjName")); };
+        enter(box("txtObjName"), name);
+        EXPECT_THAT(prompts.takeTexts(), ElementsAre(complaint)) << name;
+        EXPECT_EQ(object("B").Left, 20) << name;
+        EXPECT_NE(box("txtObjName").palette().base(), row(0).palette().base()) << name;
+    }
+    edit("B");
+    enter(box("txtObjName"), "heat 1, left");
+    EXPECT_THAT(prompts.takeTexts(), IsEmpty());
+    EXPECT_EQ(replyTo("!SEND (heat 1, left.L)"), "20");
+}
+
 TEST_F(ObjectEditing, SevenIsTheButtonFaceOnALabelOnly)
 {
     send("!POBJ oLabel.L=10,70,10,3,x,14\r!POBJ oText.T=10,50");

@@ -207,8 +207,12 @@ void FieldGrid::markFault(std::optional<std::size_t> faulty)
 {
     for (const Row& row : m_rows)
         row.txtObj->setPalette({});
-    if (faulty && *faulty < boxCount)
-        tint(*m_rows[*faulty].txtObj, QColor(255, 214, 214));
+    txtObjName->setPalette({});
+    const QColor faultColour(255, 214, 214);
+    if (faulty == nameRow)
+        tint(*txtObjName, faultColour);
+    else if (faulty && *faulty < boxCount)
+        tint(*m_rows[*faulty].txtObj, faultColour);
 }
 
 void FieldGrid::finishEntry(std::size_t row, const Signal<>& otherwise)

@@ -34,6 +34,9 @@ public:
     /// Tints the box whose text could not be applied, and no other.
     void markFault(std::optional<std::size_t> faulty);
 
+    /// Stands for the name box where a row is asked for.
+    static constexpr std::size_t nameRow = refreshesRow + 1;
+
     QLineEdit* const txtObjName;
 
     Signal<> typed;

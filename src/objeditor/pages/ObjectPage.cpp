@@ -212,7 +212,13 @@ void ObjectPage::applyTo(TypePlotObj& object)
     object.Visible = chkVisible->isChecked();
     object.Code = trim(codeOf(txtObjCode));
     object.Update = textOf(txtObjUpdate);
-    m_needs.objects.objTable.rename(object, textOf(m_grid->txtObjName));
+    const std::string name = textOf(m_grid->txtObjName);
+    // An instruction names its object up to the first "." or "=", so a file could not bring this one back.
+    if (name.find_first_of(".=") != std::string::npos) {
+        m_grid->markFault(FieldGrid::nameRow);
+        throw Error(concat("The name \"", name, "\" holds a \".\" or a \"=\"."));
+    }
+    m_needs.objects.objTable.rename(object, name);
 
     const KindFields& kind = fieldsOf(object.kind());
     applyRows(object, kind.fields);
