@@ -43,10 +43,15 @@ protected:
     {
         queue("!CONN ON");
         ASSERT_TRUE(comesTrue([&] { return *app().link.lblconnected == LampColour::Green; }));
+        exchange(device);
+    }
+
+    void exchange(PseudoTerminal& with)
+    {
         const std::size_t points = state().history.DatPointer();
-        device.write("!SEND [1,+,2]\r42\r");
+        with.write("!SEND [1,+,2]\r42\r");
         ASSERT_TRUE(comesTrue([&] { return state().history.DatPointer() == points + 1; }));
-        EXPECT_EQ(device.readLine(), "3");
+        EXPECT_EQ(with.readLine(), "3");
     }
 
     SettingsStore gatewayStore{elsewhere / "gateway.conf"};
@@ -70,6 +75,16 @@ TEST_F(RemoteDevice, IsPlottedAndAnsweredAndEitherEndCanGoAndReturn)
     EXPECT_THAT(prompts.takeTexts(), ElementsAre("TCP Connection Closed"));
     press("cmdListen");
     connectAndExchange();
+
+    // The device goes; the remote program stays connected and is served by the one that takes its place.
+    device.unplug();
+    ASSERT_TRUE(comesTrue([&] { return *gateway.status.lblStatus == "Serial Connection Closed"; }));
+    PseudoTerminal replacement;
+    gateway.settings.cboCom = replacement.path();
+    press("cmdConnect");
+    EXPECT_EQ(*app().link.lblconnected, LampColour::Green);
+    exchange(replacement);
+    EXPECT_THAT(prompts.takeTexts(), IsEmpty());
 }
 
 } // namespace
