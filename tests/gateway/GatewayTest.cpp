@@ -148,6 +148,24 @@ TEST_F(RunningGateway, TheTimeLimitCountsFromEachAcceptAndEndsWithItsConnection)
     EXPECT_EQ(*gateway.status.lblStatus, "Port Closed");
 }
 
+// The box holds minutes; whatever it holds, a connection gets one tick more than four a minute.
+TEST_F(RunningGateway, TheTimeLimitTakesAnyText)
+{
+    const std::pair<const char*, int> cases[] = {{"0", 2}, {"abc", 2}, {"-1", 1}, {" 0.25", 3}};
+    for (const auto& [limit, ticks] : cases) {
+        gateway.settings.txtIdleTime = limit;
+        logIn();
+        clock.advance(15s * (ticks - 1));
+        QTest::qWait(20);
+        EXPECT_EQ(client.bytesAvailable(), 0) << limit;
+        clock.advance(15s);
+        EXPECT_EQ(receive(1), gatewayTimeoutNotice) << limit;
+        clock.advance(2s);
+        ASSERT_TRUE(clientIsDropped());
+        ASSERT_TRUE(statusBecomes("Server Listening"));
+    }
+}
+
 TEST_F(RunningGateway, DtrDropsForASecondAndNeverStaysDown)
 {
     gateway.settings.chkCycle = true;
