@@ -72,21 +72,23 @@ void Routines::addInstructions(const MacroNeeds& needs)
 
 void Routines::callDefaultForData(std::string_view line, bool historyLine)
 {
-    if (m_options.mnuUseDefault && !(m_options.mnuUseA && historyLine))
-        callDefault(line, false);
+    if (!m_options.mnuUseDefault || (m_options.mnuUseA && historyLine))
+        return;
+    // A default macro still named as before version 3.0 is looked for under its new name first.
+    const auto file = upper(m_files.StartUpMac);
+    callDefault(contains(file, ".TXT") ? replaceAll(file, ".TXT", "") : file, line, false);
 }
 
 void Routines::callDefaultForMessage(std::string_view message)
 {
     if (m_options.mnuUseDefault && m_options.mnuUseMsgs && !message.empty())
-        callDefault(message, m_options.mnuUseA);
+        callDefault(upper(m_files.StartUpMac), message, m_options.mnuUseA);
 }
 
-void Routines::callDefault(std::string_view parameters, bool countChannels)
+void Routines::callDefault(std::string_view file, std::string_view parameters, bool countChannels)
 {
     const auto trimmedEnd = parameters.substr(0, parameters.find_last_not_of(' ') + 1);
-    MacRun(withExtension(upper(m_files.StartUpMac)), {.routine = "default", .parameters = trimmedEnd},
-           countChannels);
+    MacRun(withExtension(file), {.routine = "default", .parameters = trimmedEnd}, countChannels);
 }
 
 void Routines::runFile(std::string_view name, std::string_view parameters)

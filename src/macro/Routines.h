@@ -51,7 +51,7 @@ private:
     void addInstructions(const MacroNeeds& needs);
     std::string startUpCall(std::string_view file) const;
     void call(std::string_view argument, CallForm form);
-    void callDefault(std::string_view parameters, bool countChannels);
+    void callDefault(std::string_view file, std::string_view parameters, bool countChannels);
     void MacRun(std::string_view name, const RoutineCall& call, bool countChannels);
     void makeCurrent(const std::string& fullName);
     void storeParameters(const RoutineCall& call, bool countChannels);

@@ -82,6 +82,16 @@ TEST_F(Program, TheDefaultRoutineGetsDataAndMessagesAndSeesEdits)
     EXPECT_EQ(replyTo("!MACR .default,7,8\r!SEND (AINCOUNT1)"), "2 12\r1");
 }
 
+TEST_F(Program, ADataLineFindsADefaultMacroNamedAsBeforeVersionThree)
+{
+    folder.write("Macro/events.vqm", "default:\r!SEND new %m0\rENDMAC\r");
+    folder.write("Macro/old.txt", "default:\r!SEND old %m0\rENDMAC\r");
+    send("!PLOT ON\r!USED ON");
+    EXPECT_EQ(replyTo("!DEFS events.txt\r1"), "new 1");
+    EXPECT_EQ(replyTo("!DEFS old.txt\r2"), "old 2");
+    EXPECT_THAT(takeLog(), IsEmpty());
+}
+
 TEST_F(Program, TheMacroTimerFollowsItsSwitchAndInterval)
 {
     folder.write("Macro/demo.vqm", "Timer:\r!SEND t\rEndMac\r");
