@@ -1,4 +1,6 @@
 #include "app/Application.h"
+#include "objects/Background.h"
+#include "objects/PlotObjects.h"
 #include "platform/Number.h"
 #include "support/Program.h"
 
@@ -105,6 +107,17 @@ TEST_F(Program, ValueNamesReadTheSharedState)
         send(concat("!READ ", name));
         EXPECT_THAT(takeLog(), ElementsAre(concat(">14:06:01 Error returning macro value ", name)));
     }
+}
+
+TEST_F(Program, ThePanelTellsWhereItWasPressedAndItsColours)
+{
+    Background& oBack = app().objects.oBack;
+    oBack.recordClick({45, 55});
+    EXPECT_EQ(replyTo("!SEND (OBACK.X) (oback.y) <(OBACK.BC)> (OBACK.FC)"), "45. 45. <> 0");
+    oBack.recordClick({45.27, 10});
+    EXPECT_EQ(replyTo("!POBJ oBack=12\r!SEND (OBACK.X) (OBACK.Y) (OBACK.BC) (at OBACK.X here)"),
+              "45.3 90. 12 45.3");
+    EXPECT_EQ(replyTo("!POBJ oBack=0\r!SEND (OBACK.BC)"), "0");
 }
 
 TEST_F(Program, RandomNumbersAreSeededByTheTimer)
