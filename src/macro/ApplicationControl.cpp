@@ -7,9 +7,34 @@
 #include "platform/TextFile.h"
 
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
 
 namespace orvandel {
+
+namespace {
+
+/// What the desktop would run rather than show: programs, scripts, archives of code and launchers, known by
+/// their content as well as by their names.
+bool isProgram(const std::string& path)
+{
+    constexpr const char* programTypes[] = {
+        "application/x-executable",    "application/x-sharedlib",    "application/x-ms-dos-executable",
+        "application/x-msi",           "application/x-java-archive", "application/x-desktop",
+        "application/vnd.flatpak.ref",
+    };
+    // Windows runs these command files, and so may its emulators here.
+    constexpr std::string_view commandFiles[] = {"BAT", "CMD", "PIF", "SCR"};
+
+    const QFileInfo file(toQPath(path));
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(file);
+    return file.isExecutable() ||
+           std::ranges::any_of(programTypes, [&](auto name) { return type.inherits(name); }) ||
+           std::ranges::any_of(commandFiles,
+                               [&](auto extension) { return equalsNoCase(extensionOf(path), extension); });
+}
+
+} // namespace
 
 ApplicationControl::ApplicationControl(const MacroNeeds& needs)
     : m_prompts(needs.prompts)
@@ -32,7 +57,7 @@ void ApplicationControl::openDocument(std::string_view name)
     const auto path = m_folder.data(name);
     if (!isRegularFile(path))
         throw Error(concat("Could not find file for !APPA ", name));
-    if (m_guard.isRestricted(path) || QFileInfo(toQPath(path)).isExecutable())
+    if (m_guard.isRestricted(path) || isProgram(path))
         throw Error(concat("Access denied for !APPA ", name));
     if (!m_shell.openDocument(path))
         throw Error(concat("Could not find file for !APPA ", name));

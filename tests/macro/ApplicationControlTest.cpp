@@ -31,10 +31,29 @@ TEST_F(Program, OnlyDocumentsAreOpened)
     QFile::setPermissions(QString::fromStdString(folder.write("Data/tool", "")),
                           QFile::ReadOwner | QFile::ExeOwner);
 
-    send("!APPA PAGE.HTM\r!APPA absent.htm\r!APPA start.desktop\r!APPA tool");
-    EXPECT_THAT(shell.opened, ElementsAre(page));
+    const auto table = folder.write("Data/table.csv", "1,2\n");
+    send("!APPA PAGE.HTM\r!APPA absent.htm\r!APPA start.desktop\r!APPA tool\r!APPA table.csv");
+    EXPECT_THAT(shell.opened, ElementsAre(page, table));
     EXPECT_THAT(takeLog(), ElementsAre(EndsWith("Could not find file for !APPA  absent.htm"),
                                        EndsWith("start.desktop"), EndsWith("tool")));
+
+    // Programs that the desktop would hand to an interpreter or an emulator, by name or by content.
+    const std::pair<std::string_view, std::string_view> programs[] = {
+        {"app.jar", "PK\x03\x04"},
+        {"setup.msi", ""},
+        {"run.bat", "echo"},
+        {"job.py", "print(1)"},
+        {"start.sh", "ls"},
+        {"image.dat", "\x7f"
+                      "ELF\x02\x01\x01"},
+        {"script", "#!/bin/sh\nls\n"},
+    };
+    for (const auto& [name, content] : programs) {
+        folder.write(concat("Data/", name), content);
+        send(concat("!APPA ", name));
+        EXPECT_THAT(takeLog(), ElementsAre(concat(">14:05:00 Access denied for !APPA  ", name))) << name;
+    }
+    EXPECT_EQ(shell.opened.size(), 2u);
     EXPECT_THAT(prompts.boxes, IsEmpty());
 }
 
