@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
 
 namespace orvandel {
 
@@ -13,8 +15,48 @@ namespace {
 
 constexpr auto npos = std::string_view::npos;
 
-constexpr std::pair<std::string_view, std::string_view> namedMasks[] = {
-    {"Fixed", "0.00"}, {"Standard", "#,##0.00"}, {"Percent", "0.00%"}, {"Scientific", "0.00E+00"}};
+using NamedMask = std::pair<std::string_view, std::string_view>;
+
+constexpr NamedMask numberMasks[] = {{"Fixed", "0.00"},
+                                     {"Standard", "#,##0.00"},
+                                     {"Percent", "0.00%"},
+                                     {"Scientific", "0.00E+00"},
+                                     {"Currency", "$#,##0.00;($#,##0.00)"}};
+constexpr NamedMask dateMasks[] = {{"Long Date", "dddd, mmmm d, yyyy"}, {"Medium Date", "dd-mmm-yy"},
+                                   {"Short Date", "m/d/yyyy"},          {"Long Time", "h:nn:ss AM/PM"},
+                                   {"Medium Time", "hh:nn AM/PM"},      {"Short Time", "hh:nn"}};
+/// The word for a number that is not zero, and the word for zero.
+constexpr std::pair<std::string_view, std::pair<std::string_view, std::string_view>> truthMasks[] = {
+    {"Yes/No", {"Yes", "No"}}, {"True/False", {"True", "False"}}, {"On/Off", {"On", "Off"}}};
+
+std::optional<std::string_view> maskNamed(std::span<const NamedMask> masks, std::string_view name)
+{
+    const auto named =
+        std::ranges::find_if(masks, [&](const NamedMask& mask) { return equalsNoCase(mask.first, name); });
+    return named == masks.end() ? std::nullopt : std::optional(named->second);
+}
+
+/// The masks that have a name of their own; nothing if `mask` is none of them.
+std::optional<std::string> namedFormat(double value, std::string_view mask)
+{
+    if (equalsNoCase(mask, "General Number"))
+        return numberText(value);
+    if (equalsNoCase(mask, "General Date")) {
+        // The date alone for a whole day, the time alone for less than one.
+        const bool hasTime = value != std::floor(value);
+        const bool hasDate = std::abs(value) >= 1;
+        return formatDate(value, hasDate && hasTime ? "m/d/yyyy h:nn:ss AM/PM"
+                                 : hasDate          ? "m/d/yyyy"
+                                                    : "h:nn:ss AM/PM");
+    }
+    if (const auto date = maskNamed(dateMasks, mask))
+        return formatDate(value, *date);
+    for (const auto& [name, words] : truthMasks) {
+        if (equalsNoCase(mask, name))
+            return std::string(value != 0 ? words.first : words.second);
+    }
+    return {};
+}
 
 std::size_t findExponent(std::string_view mask)
 {
@@ -51,11 +93,9 @@ std::string sectionText(double value, std::string_view mask)
 
 std::string formatValue(double value, std::string_view mask)
 {
-    for (const auto& [name, meaning] : namedMasks) {
-        if (equalsNoCase(mask, name))
-            return sectionText(value, meaning);
-    }
-    const Fields sections = ParseDataC(mask);
+    if (auto text = namedFormat(value, mask))
+        return std::move(*text);
+    const Fields sections = ParseDataC(maskNamed(numberMasks, mask).value_or(mask));
     if (value < 0 && !sections[1].empty())
         return sectionText(-value, sections[1]);
     return sectionText(value, value == 0 && !sections[2].empty() ? sections[2] : sections[0]);

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <span>
 
 namespace orvandel {
 
@@ -95,6 +96,22 @@ DayCount toDateTime(std::string_view text)
     return time ? *time : toNumber(text);
 }
 
+namespace {
+
+constexpr std::string_view monthNames[] = {"January",   "February", "March",    "April",
+                                           "May",       "June",     "July",     "August",
+                                           "September", "October",  "November", "December"};
+constexpr std::string_view dayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                         "Thursday", "Friday", "Saturday"};
+
+/// Three letters stand for the name's first three, more for the whole name.
+std::string_view nameIn(std::span<const std::string_view> names, unsigned index, std::size_t width)
+{
+    return names[index].substr(0, width == 3 ? 3 : std::string_view::npos);
+}
+
+} // namespace
+
 std::string formatDate(DayCount time, std::string_view mask)
 {
     if (!(time >= dayCount(100, 1, 1) && time < dayCount(10000, 1, 1)))
@@ -110,7 +127,8 @@ std::string formatDate(DayCount time, std::string_view mask)
     bool afterHour = false;
     while (!mask.empty()) {
         if (startsWithNoCase(mask, "AM/PM")) {
-            text += hour < 12 ? "AM" : "PM";
+            const bool lowerCase = mask.front() == 'a';
+            text += hour < 12 ? (lowerCase ? "am" : "AM") : (lowerCase ? "pm" : "PM");
             mask.remove_prefix(5);
             continue;
         }
@@ -128,8 +146,12 @@ std::string formatDate(DayCount time, std::string_view mask)
             write(width > 2 ? int(date.year()) : int(date.year()) % 100);
         else if (code == 'N' || (code == 'M' && (afterHour || beforeSecond)))
             write(clock.minutes().count());
+        else if (code == 'M' && width > 2)
+            text += nameIn(monthNames, unsigned(date.month()) - 1, width);
         else if (code == 'M')
             write(unsigned(date.month()));
+        else if (code == 'D' && width > 2)
+            text += nameIn(dayNames, chrono::weekday(midnight).c_encoding(), width);
         else if (code == 'D')
             write(unsigned(date.day()));
         else if (code == 'H')

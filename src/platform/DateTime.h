@@ -23,9 +23,10 @@ std::optional<DayCount> parseDateTime(std::string_view text);
 /// The same, also taking a number as a day count, and failing for any other text.
 DayCount toDateTime(std::string_view text);
 
-/// `mask` holds yyyy, yy, mm, m, dd, d, hh, h, nn, ss and AM/PM in any case; mm and m after an hour or
-/// before a second are the minute. Other characters are copied. A started second does not count. Fails
-/// outside the years 100 to 9999.
+/// `mask` holds yyyy, yy, mmmm, mmm, mm, m, dddd, ddd, dd, d, hh, h, nn, ss and AM/PM in any case; mm and m
+/// after an hour or before a second are the minute, mmm and ddd the short names of month and weekday, and
+/// am/pm in lower case writes lower case. Other characters are copied. A started second does not count.
+/// Fails outside the years 100 to 9999.
 std::string formatDate(DayCount time, std::string_view mask);
 
 inline constexpr std::string_view timeMask = "hh:mm:ss";

@@ -123,6 +123,8 @@ TEST(DateTime, ReadsAndWritesTheUsForms)
 
     EXPECT_EQ(formatDate(dayCount(2003, 12, 31, 14, 5, 9), "mm-dd_at_hh-mm-ss"), "12-31_at_14-05-09");
     EXPECT_EQ(formatDate(dayCount(2003, 12, 31, 12, 5, 9), "h:nn:ss AM/PM"), "12:05:09 PM");
+    EXPECT_EQ(formatDate(dayCount(2004, 2, 1, 0, 5, 9), "dddd ddd mmmm mmm d h am/pm"),
+              "Sunday Sun February Feb 1 12 am");
     EXPECT_THROW(formatDate(1e300, timeMask), Error);
     EXPECT_EQ(hundredthsText(9.996), ".99");
     EXPECT_EQ(hundredthsText(1.13), ".13");
