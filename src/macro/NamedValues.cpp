@@ -132,10 +132,17 @@ std::optional<std::string> NamedValues::familyValue(std::string_view name) const
 std::string NamedValues::parseField(std::string_view index) const
 {
     const auto& fields = m_latest.lastDataFields;
-    std::string field = noValue;
-    m_reports.trap("frmmain.MacValues",
-                   [&] { field = fields[toIndex(leadingNumber(index), fields.size())]; });
-    return field;
+    try {
+        std::string field = fields[toIndex(leadingNumber(index), fields.size())];
+        m_parseFailure.clear();
+        return field;
+    } catch (const Error& error) {
+        // A routine may ask on every data line for a field that the lines lack: the error log hears of it
+        // once, and not for days on end.
+        if (std::exchange(m_parseFailure, error.what()) != error.what())
+            m_reports.ErrTrap("frmmain.MacValues", error.what());
+        return noValue;
+    }
 }
 
 } // namespace orvandel

@@ -40,6 +40,8 @@ private:
     const Latest& m_latest;
     Reports& m_reports;
     SettingsStore::Section m_userSettings;
+    /// The last failure to read a parse field that the error log was told of; empty after a success.
+    mutable std::string m_parseFailure;
 };
 
 } // namespace orvandel

@@ -109,6 +109,16 @@ TEST_F(Program, ValueNamesReadTheSharedState)
     }
 }
 
+TEST_F(Program, AMissingParseFieldIsLoggedOnceUntilOneIsFound)
+{
+    state().latest.lastDataFields = {"a", "b"};
+    const auto entries = [&] { return split(folder.read("log.txt"), "frmmain.MacValues").size() - 1; };
+    EXPECT_EQ(replyTo("!SEND (PARSE2)\r!SEND (PARSE2)(PARSE5)"), "?\r??");
+    EXPECT_EQ(entries(), 1u);
+    EXPECT_EQ(replyTo("!SEND (PARSE2)(PARSE1)"), "?b");
+    EXPECT_EQ(entries(), 2u);
+}
+
 TEST_F(Program, ThePanelTellsWhereItWasPressedAndItsColours)
 {
     Background& oBack = app().objects.oBack;
