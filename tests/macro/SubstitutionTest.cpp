@@ -119,6 +119,19 @@ TEST_F(Program, AMissingParseFieldIsLoggedOnceUntilOneIsFound)
     EXPECT_EQ(entries(), 2u);
 }
 
+TEST_F(Program, TheLogNamesReadTheSettingsAndNAMDHandsOverTheDataLog)
+{
+    state().fileOptions.txtMsgFileName = " notes.txt ";
+    state().fileOptions.txtDatFileName = " run.txt ";
+    EXPECT_EQ(replyTo("!SEND <(NAMM)><(MSGLOG)><(DATALOG)>"), "< notes.txt >< notes.txt ><run.txt>");
+
+    send("!TSMP OFF\r!PLOT ON\r!SAVD ON\r1");
+    EXPECT_EQ(replyTo("!SEND (NAMD)"), "run.txt");
+    send("2");
+    wait(100ms);
+    EXPECT_EQ(folder.read("Data/run.txt"), "0.000, ,1\r\n0.000, ,2\r\n");
+}
+
 TEST_F(Program, ThePanelTellsWhereItWasPressedAndItsColours)
 {
     Background& oBack = app().objects.oBack;
