@@ -2,6 +2,7 @@
 
 #include "platform/TextFile.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,7 +25,8 @@ class FileCache {
 public:
     FileCache(const Clock& clock, const FileGuard& guard);
 
-    /// `name` is absolute, in any letter case. Fails if the file cannot be read.
+    /// `name` is absolute, in any letter case. Fails if the file cannot be read; that too is kept, until the
+    /// file or its folder changes.
     std::shared_ptr<const CachedText> read(const std::string& name);
 
 private:
@@ -32,8 +34,14 @@ private:
         std::string path;
         std::optional<FileStamp> stamp;
         double resolvedAt = 0;
+        /// Null if the file could not be read, for the reason in `failure`.
         std::shared_ptr<const CachedText> content;
+        std::string failure;
+        /// For a file that could not be read: a new file in its folder may be the one.
+        std::optional<std::filesystem::file_time_type> folderChange;
     };
+
+    static std::shared_ptr<const CachedText> contentOf(const Entry& entry);
 
     const Clock& m_clock;
     const FileGuard& m_guard;

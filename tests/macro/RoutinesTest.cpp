@@ -49,6 +49,18 @@ TEST_F(Program, ACallThatFailsIsReportedAndRunsNothing)
     }
 }
 
+TEST_F(Program, AMacroFileIsFoundAsSoonAsItAppears)
+{
+    for (const auto& [call, file] : {std::pair("later", "Later.vqm"), {"new\\later", "New/later.vqm"}}) {
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_EQ(replyTo(concat("!MACR ", call)), "");
+            EXPECT_THAT(takeLog(), ElementsAre(EndsWith("LATER.VQM--Ensure correct syntax and spelling")));
+        }
+        folder.write(concat("Macro/", file), "!SEND found\r");
+        EXPECT_EQ(replyTo(concat("!MACR ", call)), "found") << file;
+    }
+}
+
 TEST_F(Program, ALongRoutineRaisesTheQueueSize)
 {
     std::string lines;
