@@ -15,6 +15,10 @@ TEST_F(Program, ACallFindsItsRoutineAndRunsItFirst)
                                         "Show:\r\n!SEND %m0|%m1|%m2\r\nendmac\r\n"
                                         "Where:\r\n!SEND (PATH)\r\nEndMac\r\nOpen:\r\n!SEND open");
     folder.write("Macro/bare.vqm", "!SEND never\rLast:");
+    // Labels and end marks count inside other text, as stored macros expect.
+    folder.write("Macro/loose.vqm", "MyTimer:\r!SEND my\rEndMac\rTimer:\r!SEND timer\rEndMac\r"
+                                    "Title:\r!SEND a SendMacro\r!SEND b\rEndMac\r"
+                                    "Part:\r!SEND x\r!SEND INIT: y\r!SEND z\rEndMac\r");
     const Exchange cases[] = {
         {"!MACR v1.2\\demo.vqm,go\r!SEND next", "init GO\rnext"},
         {"!MACR .show,a,b,c", "A|B|C"},
@@ -24,6 +28,9 @@ TEST_F(Program, ACallFindsItsRoutineAndRunsItFirst)
         {"~MACR v1.2/demo..x,y", "init ..X"},
         {"!MACR .open\r!SEND next", "open\rnext"},
         {"!MACR bare.last", ""},
+        {"!MACR loose.timer", "my"},
+        {"!MACR loose.title\r!SEND next", "a S\rnext"},
+        {"!MACR loose.part", "z"},
         {"!MACR old\r!SEND (ME)", "old\rOLD.TXT"},
         {"!DEFS base\r!MACR bare.shared", "shared BARE.VQM"},
     };
