@@ -193,6 +193,8 @@ TEST_F(RunningGateway, FailuresAreShown)
 
     device.unplug();
     ASSERT_TRUE(statusBecomes("Serial Connection Closed"));
+    // The system may hand the freed terminal's name to a new one at once.
+    gateway.settings.cboCom = "/dev/pts/gone";
     press("cmdConnect");
     EXPECT_THAT(prompts.takeTexts(),
                 testing::ElementsAre("Could not connect. Please check your configuration"));
