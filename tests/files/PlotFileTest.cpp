@@ -3,6 +3,10 @@
 #include "platform/TextFile.h"
 #include "support/Program.h"
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 namespace orvandel {
 namespace {
 
@@ -254,6 +258,28 @@ TEST_F(PlotFile, AFailedSaveSaysSo)
 {
     send("!SAVP missing/run");
     EXPECT_THAT(*app().reports.status, HasSubstr("Plot not saved"));
+}
+
+TEST_F(PlotFile, AFullDiskLeavesTheEarlierSaveWhole)
+{
+    send("!PNTS 5000\r!PLOT ON\r1,2\r!APDT OFF\r!SAVP kept");
+    const std::string earlier = folder.read("Data/kept.plt");
+    for (int i = 0; i < 2000; ++i)
+        queue("3,4");
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{rlim_t(earlier.size()), usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    send("!SAVP kept");
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_THAT(*app().reports.status, HasSubstr("Plot not saved"));
+    EXPECT_EQ(folder.read("Data/kept.plt"), earlier);
+    send("!SAVP kept");
+    EXPECT_GT(folder.read("Data/kept.plt").size(), earlier.size()) << "once there is room again";
 }
 
 TEST_F(PlotFile, AMacroSectionSetsThePortAfterTheNewPlotAndKeepsNoPassword)
