@@ -29,6 +29,9 @@ std::chrono::nanoseconds roughTime()
 constexpr auto timeSlice = 4ms;
 /// A macro that runs more lines than this is taken to be one that never ends.
 constexpr std::size_t longestMacro = 200'000;
+/// What a plot file's own lines may bring about while it opens, with the window held. Beyond it they are
+/// taken to be a loop, which goes on in the pump's slices.
+constexpr std::size_t longestDirectRun = 20'000;
 
 } // namespace
 
@@ -151,7 +154,7 @@ void Pump::ProcessData()
         const InputBuffer& buffer = m_needs.rawdatain;
         m_needs.interpreter.beginRun();
         const auto appendedBefore = buffer.linesAppended();
-        auto allowance = buffer.lineCount() + longestMacro;
+        auto allowance = buffer.lineCount() + longestDirectRun;
         while (allowance-- > 0 && buffer.lineCount() > buffer.linesAppended() - appendedBefore)
             handleNextLine();
     });

@@ -118,6 +118,21 @@ TEST_F(PlotFile, WhatArrivesWhileItOpensIsNotLost)
     EXPECT_EQ(folder.read("Data/SDat.txt"), "0.000, ,1\r\n0.000, ,2\r\n");
 }
 
+TEST_F(PlotFile, ALongRunOfItsLinesGoesOnInThePumpAfterItOpens)
+{
+    // Each data line's code counts it and sends the next, 30,000 times.
+    prompts.files = {folder.write("Data/in.plt",
+                                  "\"Ver 3.0\"\n\"!PLOT ON\r!POBJ oAnalog.C=!MATH %m1 = [%m1,+,1](ER)"
+                                  "!IFTH %m1,<,30000,1\r1\"\n\"\"\nSTARTDATA:\n\n1\n\"A0 \",,9,\"5\"\n")};
+    app().files.plotFiles.mnuOpenPlot_Click();
+    const auto count = [&] { return toNumber(state().variables.macVars[1].text()); };
+    EXPECT_GT(count(), 0);
+    EXPECT_LT(count(), 30'000) << "the window was held for the whole run";
+    EXPECT_THAT(records(), Contains("9=5"));
+    wait(1s);
+    EXPECT_EQ(count(), 30'000);
+}
+
 TEST_F(PlotFile, CancellingALongLoadLeavesThePlotAlone)
 {
     send("!PLOT ON\r1");
