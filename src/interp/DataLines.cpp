@@ -9,6 +9,7 @@
 #include "interp/Passwords.h"
 #include "macro/Routines.h"
 #include "objects/PlotObjects.h"
+#include "platform/GatewayProtocol.h"
 #include "platform/Number.h"
 #include "platform/Prompts.h"
 #include "platform/Text.h"
@@ -85,10 +86,10 @@ void DataLines::comment(std::string_view line)
 void DataLines::message(std::string_view line)
 {
     const std::string text(trimLeft(replaceAll(line, "(ER)", "")));
-    const bool isGatewayGreeting = contains(text, "Welcome to MIRDAX");
+    const bool isGatewayGreeting = contains(text, gatewayWelcome);
     if (isGatewayGreeting || m_afterInitLabel)
         return;
-    if (contains(text, "TCPMsg:"))
+    if (contains(text, gatewayNotice))
         m_needs.prompts.inform("TCP Connection closed");
     m_afterInitLabel = text == "INIT:";
     m_needs.latest.lastMessage = text;
