@@ -69,7 +69,7 @@ private:
     Notice m_failureNotice;
     std::unique_ptr<QPrinter> m_printer;
     std::vector<PrintedPlot> m_page;
-    /// `printNextX` and `printNextY`, in fractions of the page.
+    /// Where the next plot on the page goes, in fractions of the page.
     QPointF m_next;
 };
 

@@ -69,6 +69,7 @@ void Interpreter::interpret(InputBuffer::Line line)
 
     widenAbbreviations(text);
     const bool isEchoOfOurOwn = contains(text, "|Q|");
+    // The check takes off a line's braces, so the line can be empty after it too.
     if (text.empty() || isEchoOfOurOwn || !m_check.accepts(line) || text.empty())
         return;
 

@@ -103,8 +103,7 @@ private:
 struct Target {
     Picture& picture;
     Axes axes;
-    /// `inObjGrid`: an object's picture or the panel, to which the multiplier and the display switches do
-    /// not apply.
+    /// An object's picture or the panel, to which the multiplier and the display switches do not apply.
     bool isObject = true;
     /// Plain values grow downwards, as they do on meters and gauges.
     bool isUpsideDown = false;

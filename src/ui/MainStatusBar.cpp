@@ -74,7 +74,7 @@ private:
     FrameUpdate m_update;
 };
 
-StatusPanel* UpdateMacro(const MacroOptions& options)
+StatusPanel* macroPanel(const MacroOptions& options)
 {
     return named<StatusPanel>("Macro", "Displays Macro Settings", "SNDATRC")
         ->add(options.mnuUseStartup, "S")
@@ -87,7 +87,7 @@ StatusPanel* UpdateMacro(const MacroOptions& options)
         ->add(options.mnuUsePlotMax, "P");
 }
 
-StatusPanel* updatelogging(const FileOptions& options)
+StatusPanel* loggingPanel(const FileOptions& options)
 {
     return named<StatusPanel>("logging", "Indicates which logging features are on", "DMFSP-P")
         ->add(options.mnuSavDat, "D")
@@ -98,7 +98,7 @@ StatusPanel* updatelogging(const FileOptions& options)
         ->add(options.mnuAutoTime, "-T", "-P");
 }
 
-StatusPanel* updateplotbar(const PlotOptions& options, const Ranges& ranges)
+StatusPanel* plotPanel(const PlotOptions& options, const Ranges& ranges)
 {
     return named<StatusPanel>("Plot", "Displays information about plot configuration", "P F0")
         ->add(options.mnuMaxTimeReset, "T", "P")
@@ -106,7 +106,7 @@ StatusPanel* updateplotbar(const PlotOptions& options, const Ranges& ranges)
         ->add(ranges.plotMode, [](int mode) { return std::to_string(mode); });
 }
 
-StatusPanel* updateDisplay(const DisplayOptions& options)
+StatusPanel* displayPanel(const DisplayOptions& options)
 {
     return named<StatusPanel>("Display", "Indicates what information is displayed", "GDARS V0 D0")
         ->add(options.mnuGrid, "G")
@@ -130,10 +130,10 @@ MainStatusBar::MainStatusBar(const MainWindowNeeds& needs)
 
     addPermanentWidget(status->add(needs.reports.status), 1);
     addPermanentWidget(resetTime->add(needs.plot.resetTime));
-    addPermanentWidget(UpdateMacro(needs.macroOptions));
-    addPermanentWidget(updatelogging(needs.fileOptions));
-    addPermanentWidget(updateplotbar(needs.plotOptions, needs.ranges));
-    addPermanentWidget(updateDisplay(needs.displayOptions));
+    addPermanentWidget(macroPanel(needs.macroOptions));
+    addPermanentWidget(loggingPanel(needs.fileOptions));
+    addPermanentWidget(plotPanel(needs.plotOptions, needs.ranges));
+    addPermanentWidget(displayPanel(needs.displayOptions));
     addPermanentWidget(position->add(needs.plot.pointer().position));
 }
 

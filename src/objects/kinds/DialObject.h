@@ -26,8 +26,8 @@ public:
 
     double reading() const { return m_reading; }
     void setReading(double reading);
-    /// `Meter_Update` and `gauge_Update`: erases what was drawn into the object, and tests the alarm. The
-    /// painting itself waits for the next frame. Fails if the scale is empty.
+    /// Erases what was drawn into the object, and tests the alarm. The painting itself waits for the next
+    /// frame. Fails if the scale is empty.
     void redraw();
     /// The picture holds the face with a drawing on it, and is to be shown instead of the bare face.
     bool isDrawnOn() const { return m_isDrawnOn; }
