@@ -22,7 +22,7 @@ struct Reading {
 /// Nothing stands for "no value yet", which the protocol writes as "?".
 struct ChannelStatistics {
     std::optional<Reading> ainVal;
-    /// Their moments are `ainTimeMin` and `ainTimeMax`.
+    /// Their moments are the named values AINTIMEMIN and AINTIMEMAX.
     std::optional<Reading> ainMin;
     std::optional<Reading> ainMax;
     double ainCount = 0;
