@@ -42,4 +42,10 @@ void Reports::showStatus(std::string_view message)
     status = concat(timeOfDay(timeMask), ':', message);
 }
 
+void Reports::listAndShow(std::string_view message)
+{
+    lstLog.add(std::string(message));
+    showStatus(message);
+}
+
 } // namespace orvandel

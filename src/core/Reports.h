@@ -22,6 +22,8 @@ public:
     void ErrLog(std::string_view PendingErr);
     /// Shows the time, ":" and `message` in the status line.
     void showStatus(std::string_view message);
+    /// Adds `message` to the log list as it is, and shows it in the status line.
+    void listAndShow(std::string_view message);
 
     /// Runs a step after whose failure work goes on, unseen. Says whether it succeeded.
     template <class Step>

@@ -88,7 +88,7 @@ void Pump::watchBacklog()
     constexpr std::size_t muchWaiting = 256 << 10;
     const bool wasLarge = std::exchange(m_largeBacklog, m_needs.link.waiting() > muchWaiting);
     if (m_largeBacklog && !wasLarge && m_depth > 0)
-        report("Received data is piling up behind an open dialog, and may be lost");
+        m_needs.reports.listAndShow("Received data is piling up behind an open dialog, and may be lost");
 }
 
 void Pump::tick()
@@ -204,7 +204,7 @@ void Pump::dropOverflow()
     if (!isQueueOver(1) || !m_needs.link.settings.chkDTR || m_needs.plotOptions.mnuPlotData)
         return;
     m_needs.rawdatain.dropLines();
-    report("Queue overflow while not plotting, Data Discarded");
+    m_needs.reports.listAndShow("Queue overflow while not plotting, Data Discarded");
 }
 
 void Pump::guardQueue()
@@ -227,12 +227,6 @@ void Pump::closeLink()
 {
     m_needs.link.disconnect();
     m_needs.link.mnuClearQue_Click();
-}
-
-void Pump::report(std::string_view text)
-{
-    m_needs.reports.lstLog.add(std::string(text));
-    m_needs.reports.showStatus(text);
 }
 
 } // namespace orvandel

@@ -66,7 +66,6 @@ private:
     void guardQueue();
     void stopOnError();
     void closeLink();
-    void report(std::string_view text);
 
     Needs m_needs;
     Timer m_timer;

@@ -116,8 +116,7 @@ void Receiver::deliverText(std::string bytes)
     m_buffer.receive(bytes);
     if (m_buffer.unfinishedLine().size() > longestLine) {
         dropUnfinishedLine();
-        m_reports.lstLog.add("No ASCII 13 found in string");
-        m_reports.showStatus("No ASCII 13 found in string");
+        m_reports.listAndShow("No ASCII 13 found in string");
     }
 }
 
