@@ -75,8 +75,7 @@ void Routines::callDefaultForData(std::string_view line, bool historyLine)
     if (!m_options.mnuUseDefault || (m_options.mnuUseA && historyLine))
         return;
     // A default macro still named as before version 3.0 is looked for under its new name first.
-    const auto file = upper(m_files.StartUpMac);
-    callDefault(contains(file, ".TXT") ? replaceAll(file, ".TXT", "") : file, line, false);
+    callDefault(replaceAll(upper(m_files.StartUpMac), ".TXT", ""), line, false);
 }
 
 void Routines::callDefaultForMessage(std::string_view message)
