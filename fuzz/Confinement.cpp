@@ -127,10 +127,11 @@ void reportFinding(std::string_view finding)
 using orvandel::aboutToChange;
 using orvandel::passOn;
 
+/// Without "intercept_tls_get_addr=0" the leak check at exit can crash; tests/CMakeLists.txt says why.
 EXPORTED const char* __asan_default_options()
 {
     return "handle_abort=1:hard_rss_limit_mb=2048:max_allocation_size_mb=1024:quarantine_size_mb=64:"
-           "malloc_context_size=12";
+           "malloc_context_size=12:intercept_tls_get_addr=0";
 }
 
 /// Aborting brings the address sanitizer's report, with the stack and the note below.
