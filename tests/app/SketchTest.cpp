@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <simavr/avr_adc.h>
 #include <simavr/avr_uart.h>
 
@@ -51,6 +53,9 @@ public:
         avr_raise_irq(avr_io_getirq(m_avr, AVR_IOCTL_ADC_GETIRQ, ADC_IRQ_ADC0), millivolts);
     }
 
+    /// All that it has sent.
+    const std::string& sent() const { return m_sent; }
+
     /// Runs until it has sent so many more lines, for at most ten of its seconds.
     void runLines(int count)
     {
@@ -63,12 +68,14 @@ private:
     static void send(avr_irq_t*, uint32_t byte, void* self)
     {
         auto& chip = *static_cast<Microcontroller*>(self);
+        chip.m_sent += char(byte);
         chip.m_line.write(std::string(1, char(byte)));
         chip.m_lines += byte == '\r';
     }
 
     PseudoTerminal& m_line;
     avr_t* m_avr = avr_make_mcu_by_name("atmega328p");
+    std::string m_sent;
     int m_lines = 0;
 };
 
@@ -86,10 +93,12 @@ TEST(RealProgram, PlotsWhatTheSketchSends)
     program.start({"connect.vqm"});
     ASSERT_EQ(line.readLine(), "ready");
 
-    constexpr int setUpLines = 5;
+    // A plot left running for hours must scroll on and drop its oldest points, not stop at the edge.
+    const std::string setUp = "\r!TITL Pin ADC0\r!SPAN 0,1023\r!PNTS 10000\r!FLSH ON\r!SHFT ON\r!PLOT ON\r";
     Microcontroller chip(flash, line);
     chip.applyToAdc0(1000);
-    chip.runLines(setUpLines + 4);
+    chip.runLines(int(std::ranges::count(setUp, '\r')) + 4);
+    EXPECT_EQ(chip.sent().substr(0, setUp.size()), setUp);
     chip.applyToAdc0(5000);
     chip.runLines(4);
 
