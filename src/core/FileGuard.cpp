@@ -6,6 +6,7 @@
 #include "platform/TextFile.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace orvandel {
 
@@ -18,6 +19,14 @@ constexpr std::string_view programs[] = {"OrvandelV3", "QvxGateway"};
 bool isAnyOf(std::string_view word, const auto& words)
 {
     return std::ranges::any_of(words, [&](std::string_view other) { return equalsNoCase(word, other); });
+}
+
+/// An empty name would lead to the "Data" folder itself, and whatever was written there would be lost.
+bool namesFolder(std::string_view name, const std::string& path)
+{
+    const auto last = trim(fileNameOf(trim(before(name, '\0'))));
+    std::error_code error;
+    return last.empty() || last == "." || last == ".." || std::filesystem::is_directory(path, error);
 }
 
 } // namespace
@@ -56,6 +65,8 @@ bool FileGuard::allows(std::string_view name)
 std::optional<std::string> FileGuard::writable(std::string_view name) const
 {
     const auto path = m_folder.data(name);
+    if (namesFolder(name, path))
+        throw Error(concat("Not a file name: '", name, "' is the folder ", path));
     if (!isRestricted(path) && name.find_first_of("*?") == name.npos)
         return path;
     m_prompts.show({.text = concat("A restricted file type has attempted to be accessed.", lineEnd, name,

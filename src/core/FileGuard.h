@@ -28,7 +28,7 @@ public:
     /// CheckKill() for a file that will be written again and again: a name once allowed never asks again.
     bool allows(std::string_view name);
     /// The path of a name that allows() has passed or the user typed. It never asks, but tells the user of
-    /// a refusal.
+    /// a refusal. A name that leaves no file to write, such as an empty one, fails: so do the calls above.
     std::optional<std::string> writable(std::string_view name) const;
 
     /// Whether a path may never be changed. This part of the check asks nothing and shows nothing.

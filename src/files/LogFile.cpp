@@ -66,8 +66,8 @@ bool LogFile::open()
         return false;
     // Set beforehand, since lines may come while the guard's message is up.
     m_refusedName = *m_name;
-    const auto path = m_guard.writable(*m_name);
-    if (!path)
+    std::optional<std::string> path;
+    if (!m_reports.attempt([&] { path = m_guard.writable(*m_name); }) || !path)
         return false;
     m_refusedName.reset();
     if (*path != m_path) {

@@ -62,11 +62,11 @@ void Snapshots::snapshot(std::string_view snapname)
 {
     Latest& latest = m_needs.latest;
     latest.lastSnapName = concat(trim(snapname), suffix());
-    const auto path = m_needs.guard.writable(latest.lastSnapName);
-    if (!path)
-        return;
-    latest.lastSnapPath = *path;
     try {
+        const auto path = m_needs.guard.writable(latest.lastSnapName);
+        if (!path)
+            return;
+        latest.lastSnapPath = *path;
         writeJpegFile(*path);
         m_needs.reports.showStatus("Snapshot Taken");
     } catch (const Error& error) {

@@ -33,6 +33,27 @@ TEST_F(Program, GuardJudgesWhereANameReallyLeads)
     EXPECT_THROW(app().guard.readable(elsewhere / "settings.conf"), Error);
 }
 
+TEST_F(Program, GuardRefusesANameThatLeavesNoFileToWrite)
+{
+    folder.write("Data/old.txt/x", "");
+    for (const std::string& name : std::vector<std::string>{"",
+                                                            "  ",
+                                                            ".",
+                                                            "..",
+                                                            " x/. ",
+                                                            "sub/",
+                                                            "sub\\",
+                                                            "old.txt",
+                                                            "../Macro",
+                                                            {"\0a", 2},
+                                                            elsewhere.path()}) {
+        EXPECT_THROW(app().guard.CheckKill(name), Error) << '"' << name << '"';
+        EXPECT_THROW(app().guard.writable(name), Error) << '"' << name << '"';
+    }
+    EXPECT_THAT(prompts.takeTexts(), IsEmpty());
+    EXPECT_EQ(app().guard.CheckKill("a.b"), app().folder.data("a.b"));
+}
+
 TEST_F(Program, GuardTrustsAMacroFolderOnlyIfTheUserChoseIt)
 {
     state().macroFiles.currentFile = upper(elsewhere.write("mine.vqm", ""));

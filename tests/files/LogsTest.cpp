@@ -69,6 +69,27 @@ TEST_F(Logging, ARefusedOrUnwritableLogIsReportedOnce)
     EXPECT_EQ(logged("good.txt"), " c\r\n");
 }
 
+TEST_F(Logging, ANameThatLeavesNoFileIsRefusedAndNothingIsLost)
+{
+    folder.write("Data/runs/old.txt", "");
+    send("!TSMP OFF\r!SAVD ON\r!SAVM ON\r!PLOT ON\r1\rbefore");
+    std::string messages = "before\r\n";
+    for (const std::string name : {"", " ", "   ", " .", " runs", " runs/", " new\\", " ..\\Data", " x/.."}) {
+        send("!NAMD" + name + "\r!NAMM" + name + "\r2\rafter");
+        messages += "after\r\n";
+        EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("Not a file name"), HasSubstr("Not a file name")))
+            << '"' << name << '"';
+    }
+    EXPECT_EQ(*state().fileOptions.txtDatFileName, "SDat.txt");
+    EXPECT_EQ(*state().fileOptions.txtMsgFileName, "SMsg.txt");
+    EXPECT_EQ(std::ranges::count(logged(), '\n'), 10);
+    EXPECT_EQ(logged("SMsg.txt"), messages);
+
+    send("!NAMD a.b\r!NAMM a.c\r3\rlast");
+    EXPECT_EQ(*state().fileOptions.txtDatFileName, "a.b");
+    EXPECT_EQ(logged("a.c"), "last\r\n");
+}
+
 TEST_F(Logging, GoesOnInTheFileThatAnEditorSavedInItsPlace)
 {
     send("!TSMP OFF\r!LOGR a");

@@ -20,11 +20,13 @@ TEST_F(Template, AFailureWritesNothing)
     const auto own = folder.write("Macro/own.txt", "(TITLE)");
     folder.write("Macro/bad.txt", "[1,/,0]");
     folder.write("Data/bad.txt", "earlier");
-    send("!TMPL " + own + "\r!TMPL bad.txt\r!TMPL missing.txt\r!TMPL own.txt,run.exe");
-    EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("its own output"), _, HasSubstr("File not found: ")));
+    send("!TMPL " + own + "\r!TMPL bad.txt\r!TMPL missing.txt\r!TMPL own.txt,run.exe\r!TMPL own.txt,out/");
+    EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("its own output"), _, HasSubstr("File not found: "),
+                                       HasSubstr("Not a file name")));
     EXPECT_EQ(folder.read("Macro/own.txt"), "(TITLE)");
     EXPECT_EQ(folder.read("Data/bad.txt"), "earlier");
     EXPECT_FALSE(folder.has("Data/run.exe"));
+    EXPECT_FALSE(folder.has("Data/out"));
 }
 
 TEST_F(Template, AnOutputOutsideIsAskedAboutOnce)
