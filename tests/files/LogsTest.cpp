@@ -88,6 +88,13 @@ TEST_F(Logging, ANameThatLeavesNoFileIsRefusedAndNothingIsLost)
     send("!NAMD a.b\r!NAMM a.c\r3\rlast");
     EXPECT_EQ(*state().fileOptions.txtDatFileName, "a.b");
     EXPECT_EQ(logged("a.c"), "last\r\n");
+
+    // The configuration dialog passes on every key, so the name may be empty for a moment.
+    state().fileOptions.txtDatFileName = "";
+    const auto plotted = state().history.DatPointer();
+    send("!LIMD 0\r4\r5");
+    EXPECT_EQ(state().history.DatPointer(), plotted + 2);
+    EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("Not a file name")));
 }
 
 TEST_F(Logging, GoesOnInTheFileThatAnEditorSavedInItsPlace)
