@@ -1,8 +1,10 @@
 #include "app/Application.h"
+#include "platform/FrameUpdate.h"
 #include "support/Program.h"
 #include "support/Widgets.h"
 
 #include <QListWidget>
+#include <QRadioButton>
 #include <QSlider>
 
 namespace orvandel {
@@ -25,6 +27,16 @@ protected:
     }
 
     int position() { return control<QSlider>("hscdatapos").value(); }
+
+    /// Whether the widget of that name is on top of the main window's panel, at the widget's centre.
+    bool isSeen(const char* name)
+    {
+        flushFrameUpdates(app().mainWindow);
+        auto& panel = child<QWidget>(app().mainWindow, "PicBack");
+        auto& widget = child<QWidget>(panel, name);
+        const QWidget* top = panel.childAt(widget.mapTo(&panel, widget.rect().center()));
+        return top == &widget || widget.isAncestorOf(top);
+    }
 
     void clickFile(const char* name, bool twice)
     {
@@ -88,7 +100,37 @@ TEST_F(DataPlayer, TheBrowserActsOnAFileByItsType)
     clickFile("run.plt", true);
     EXPECT_EQ(position(), 2);
     EXPECT_EQ(control<QLabel>("Label3").text(), "Showing Plot");
-    EXPECT_TRUE(child<QWidget>(app().mainWindow, "PicImage").isHidden());
+    EXPECT_TRUE(isSeen("PicData"));
+}
+
+TEST_F(DataPlayer, AfterAPictureOnlyViewPage0AndClosingBringTheObjectsBack)
+{
+    send("!PLOT ON\r10\r20\r!APDT OFF\r!SNAP ../Media/shot\r!POBJ oButton.Go=80,90");
+    app().mainWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&app().mainWindow));
+    const auto preview = [&] {
+        clickFile("shot.jpg", false);
+        EXPECT_FALSE(isSeen("BUTN") || isSeen("PicData"));
+    };
+    openPlayer();
+    control<QPushButton>("Command2").click();
+
+    preview();
+    control<QPushButton>("cmdPlay").click();
+    wait(1s);
+    EXPECT_TRUE(isSeen("PicData"));
+    EXPECT_FALSE(isSeen("BUTN")) << "Play";
+    control<QRadioButton>("optPage1").click();
+    EXPECT_TRUE(isSeen("PicData2"));
+    EXPECT_FALSE(isSeen("BUTN")) << "View Page 1";
+
+    preview();
+    control<QRadioButton>("optPage").click();
+    EXPECT_TRUE(isSeen("PicData") && isSeen("BUTN")) << "View Page 0";
+
+    preview();
+    child<QDialog>(app().mainWindow, "frmPlayer").close();
+    EXPECT_TRUE(isSeen("PicData") && isSeen("BUTN")) << "closing";
 }
 
 TEST_F(DataPlayer, ASoundThatCannotBePlayedIsReported)

@@ -13,6 +13,8 @@ namespace orvandel {
 PicturePreview::PicturePreview(QWidget& panel)
     : QWidget(&panel)
 {
+    if (const auto* page = panel.findChild<QWidget*>("PicData"))
+        m_plot = page->parentWidget();
     setObjectName("PicImage");
     setAutoFillBackground(true);
     hide();
@@ -30,6 +32,25 @@ void PicturePreview::showFile(const std::string& path)
     raise();
     show();
     update();
+}
+
+void PicturePreview::showPlot()
+{
+    if (isHidden())
+        return;
+    m_picture = QImage();
+    update();
+    if (m_plot)
+        m_plot->raise();
+}
+
+void PicturePreview::showPanel()
+{
+    hide();
+    m_picture = QImage();
+    // Back below the objects, where the panel keeps it.
+    if (m_plot)
+        m_plot->lower();
 }
 
 void PicturePreview::setActualSize(bool actualSize)

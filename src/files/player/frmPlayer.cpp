@@ -179,6 +179,8 @@ void frmPlayer::done(int result)
 {
     setPlaying(false);
     m_placement.save(*this);
+    if (PicImage)
+        PicImage->showPanel();
     delete PicImage;
     Replay& replay = m_needs.plot.replay();
     replay.playerOpen = false;
@@ -237,11 +239,14 @@ void frmPlayer::viewPage(bool page1)
 {
     m_needs.displayOptions.mnuView1 = page1;
     showPlot();
+    // Of the player's commands only this one and closing bring the objects back after a picture.
+    if (!page1)
+        PicImage->showPanel();
 }
 
 void frmPlayer::showPlot()
 {
-    PicImage->hide();
+    PicImage->showPlot();
     Label3->setText("Showing Plot");
 }
 
