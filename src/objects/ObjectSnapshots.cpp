@@ -47,14 +47,17 @@ void ObjectSnapshots::save(TypePlotObj& object, std::string_view baseName)
     // Taken before the guard may ask its question, while the moment of interest lasts.
     const QImage image = canvas->Image();
     const auto name = concat(orElse(baseName, replaceAll(object.Name(), "POBJ:", "")), suffix());
-    const auto path = m_needs.guard.CheckKill(name);
+    // A folder in the way of the file is reported as a failure to save, like any other.
+    const auto failure = [&] {
+        return concat("Failed to save the picture to the file: '", m_needs.folder.data(name), "'");
+    };
+    const auto path = failingAs(failure, [&] { return m_needs.guard.CheckKill(name); });
     if (!path)
         return;
     if (!QFileInfo(toQPath(folderOf(*path))).isDir())
         throw snapshotError();
 
-    failingAs([&] { return concat("Failed to save the picture to the file: '", *path, "'"); },
-              [&] { writeJpeg(image, *path, clampToInt(*quality, 1, 100)); });
+    failingAs(failure, [&] { writeJpeg(image, *path, clampToInt(*quality, 1, 100)); });
     m_needs.latest.lastSnapPath = replaceAll(*path, m_needs.folder.data() + '/', "");
     m_needs.reports.showStatus(*path);
 }
