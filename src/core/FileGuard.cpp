@@ -21,7 +21,8 @@ bool isAnyOf(std::string_view word, const auto& words)
     return std::ranges::any_of(words, [&](std::string_view other) { return equalsNoCase(word, other); });
 }
 
-/// An empty name would lead to the "Data" folder itself, and whatever was written there would be lost.
+/// A name for a folder, not a file in it. An empty one leads to the "Data" folder, where a write goes
+/// nowhere.
 bool namesFolder(std::string_view name, const std::string& path)
 {
     const auto last = trim(fileNameOf(trim(before(name, '\0'))));
