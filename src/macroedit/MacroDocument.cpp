@@ -62,7 +62,7 @@ void MacroDocument::read(const std::string& path)
 
 void MacroDocument::WriteMac()
 {
-    MacroText text{.header = txtHeader, .sections = {}};
+    MacroText text{.header = *txtHeader, .sections = {}};
     std::ranges::copy(sections.items, text.sections.items.begin());
     writeFile(fileName, text.toFile());
     macUntitled = false;
@@ -70,7 +70,8 @@ void MacroDocument::WriteMac()
 
 void MacroDocument::show(const MacroText& text)
 {
-    txtHeader = text.header;
+    if (text.header)
+        txtHeader = *text.header;
     for (std::size_t i = 0; i < macroSectionCount; ++i) {
         if (MacroSection(i) != MacroSection::Buttons)
             sections.items[i] = text.sections.items[i];

@@ -16,7 +16,8 @@ public:
 
     /// Empties the document. The options and the section of the buttons stay.
     void clear(DayCount today);
-    /// Takes the file, and the options that it sets, only if it can be read whole; fails otherwise.
+    /// Takes the file, and the options that it sets, only if it can be read whole; fails otherwise. The
+    /// header stays if the file has no "INIT:".
     void read(const std::string& path);
     /// Writes to `fileName`. A failure leaves the file as it was.
     void WriteMac();

@@ -123,7 +123,7 @@ MacroText MacroText::fromFile(std::string_view content)
 
 std::string MacroText::toFile() const
 {
-    std::string content = concat(header, lineEnd);
+    std::string content = concat(header.value_or(""), lineEnd);
     for (const auto& [section, label] : knownRoutines) {
         if (!sections[section].empty())
             content += concat(label, lineEnd, sections[section], lineEnd, endMark, lineEnd, lineEnd);

@@ -3,6 +3,7 @@
 // How the text of a macro file is divided into the editor's sections, and put together again.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,8 +44,8 @@ struct MacroText {
     /// The section of the buttons is no part of a file.
     std::string toFile() const;
 
-    /// What stands before "INIT:".
-    std::string header;
+    /// What stands before "INIT:"; nothing in a file without it.
+    std::optional<std::string> header;
     PerSection<std::string> sections;
 };
 

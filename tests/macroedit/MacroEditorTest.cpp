@@ -165,6 +165,16 @@ TEST_F(MacroEditing, OpeningReadsTheOptionsFromTheArguments)
     EXPECT_FALSE(state().macroOptions.mnuMacTimed);
 }
 
+TEST_F(MacroEditing, AFileWithoutInitKeepsTheHeader)
+{
+    for (const char* file : {"notes\n\n\nTIMER:\n!SEND t\nENDMAC", ""}) {
+        type("txtHeader", "By me");
+        open(folder.write("Macro/a.vqm", file));
+        EXPECT_EQ(*document().txtHeader, "By me") << file;
+        EXPECT_EQ(text(User), file[0] ? "notes" : "") << file;
+    }
+}
+
 TEST_F(MacroEditing, AFailedOpenOrSaveChangesNothing)
 {
     open(folder.write("Macro/good.vqm", "head\nINIT:\n!BELL\nENDMAC"));

@@ -46,7 +46,7 @@ TEST(MacroText, LabelsCountOnlyAtTheStartOfALineAndNoTextIsLost)
     for (const auto& [file, timer, user] : cases) {
         for (const auto& text :
              {MacroText::fromFile(file), MacroText::fromFile(MacroText::fromFile(file).toFile())}) {
-            EXPECT_EQ(text.header, "") << file;
+            EXPECT_EQ(text.header, std::nullopt) << file;
             EXPECT_EQ(text.sections[Timer], timer) << file;
             EXPECT_EQ(text.sections[User], user) << file;
         }
