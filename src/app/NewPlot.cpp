@@ -66,6 +66,7 @@ void newplot(Application& app)
     step([&] { app.state.constantDrawings.clear(); });
     step([&] { app.link.settings.reloadLineDefaults(); });
     step([&] { restoreOptions(app.state); });
+    step([&] { app.macros.tmrMac.followCheckMark(); });
     step([&] { app.configuration.reloadDataFormat(); });
     step([&] { app.plot.restoreDefaults(); });
     step([&] { app.configuration.restoreAxesAndColours(); });

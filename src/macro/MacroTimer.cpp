@@ -17,13 +17,15 @@ MacroTimer::MacroTimer(const MacroNeeds& needs)
             reports.attempt([&] { buffer.addRaw("!MACR .TIMER"); });
     })
 {
-    m_options.mnuMacTimed.changed.connect([this] { restart(); });
     m_options.mnuMacTimerInt.watch(nullptr, [this](double seconds) {
         showInterval(numberText(seconds) + " sec");
         restart();
     });
 
-    needs.instructions.addSwitch("USET", m_options.mnuMacTimed);
+    needs.instructions.add("USET", [this](Argument a) {
+        m_options.mnuMacTimed = a.isOn();
+        followCheckMark();
+    });
     needs.instructions.add("INTT", [this](Argument a) {
         if (a.number() > 0.1 && a.number() <= longestInterval)
             setInterval(a.number(), concat(a.text(), " sec "));
@@ -37,6 +39,12 @@ void MacroTimer::setInterval(double seconds, std::string_view shown)
     restart();
 }
 
+void MacroTimer::followCheckMark()
+{
+    m_running = m_options.mnuMacTimed;
+    restart();
+}
+
 void MacroTimer::showInterval(std::string_view shown)
 {
     caption = concat("Set Timer Interval (", shown, ')');
@@ -45,7 +53,7 @@ void MacroTimer::showInterval(std::string_view shown)
 void MacroTimer::restart()
 {
     const int interval = clampToInt(m_options.mnuMacTimerInt * 1000, 0, std::numeric_limits<int>::max());
-    m_timer.start(Milliseconds(m_options.mnuMacTimed ? interval : 0));
+    m_timer.start(Milliseconds(m_running ? interval : 0));
 }
 
 } // namespace orvandel

@@ -10,7 +10,9 @@ namespace orvandel {
 struct MacroNeeds;
 struct MacroOptions;
 
-/// Queues "!MACR .TIMER" at intervals. It follows `mnuMacTimed` and `mnuMacTimerInt` by itself.
+/// Queues "!MACR .TIMER" at intervals while it runs. It follows `mnuMacTimerInt` by itself, but the check
+/// mark of `mnuMacTimed` only when told: the macro editor's "Enable Timer" sets the mark and leaves the timer
+/// alone.
 class MacroTimer {
 public:
     /// The longest interval that an instruction or the menu may set, in seconds.
@@ -20,6 +22,8 @@ public:
 
     /// The interval counts from now, even if it is the old one. `shown` is how the caption words it.
     void setInterval(double seconds, std::string_view shown);
+    /// Runs while `mnuMacTimed` is checked, and stops otherwise.
+    void followCheckMark();
 
     /// The caption of the menu item `mnuMacTimerInt`.
     Setting<std::string> caption;
@@ -30,6 +34,7 @@ private:
 
     MacroOptions& m_options;
     Timer m_timer;
+    bool m_running = false;
 };
 
 } // namespace orvandel

@@ -43,7 +43,7 @@ public:
     Setting<bool>& chkUseA;
     Setting<bool>& chkUseM;
 
-    // These two follow the macro timer, but opening a file to read it never starts or stops that.
+    // These show the macro timer's check mark and interval. Opening a file sets them, and not the timer's.
     Setting<bool> chkTmrEnable;
     Setting<std::string> txtTmrInterval;
 

@@ -50,7 +50,7 @@ public:
     /// Queues a line that the user has typed.
     void runImmediate(std::string_view line);
 
-    /// "Enable Timer".
+    /// "Enable Timer" sets the check mark of the menu item, and leaves the macro timer running or stopped.
     void chkTmrEnable_Click(bool on);
     /// Gives the macro timer the interval in `txtTmrInterval`.
     void cmdTmrSet_Click();

@@ -265,6 +265,28 @@ TEST_F(MacroEditing, SetsTheTimerWithinItsLimits)
     EXPECT_TRUE(state().macroOptions.mnuMacTimed);
 }
 
+TEST_F(MacroEditing, EnableTimerSetsTheCheckMarkAndLeavesTheTimerAlone)
+{
+    folder.write("Macro/demo.vqm", "TIMER:\r!SEND t\rENDMAC\r");
+    queue("!DEFS demo\r!INTT 1");
+    const auto ticksIn = [&](Milliseconds time) {
+        wait(time);
+        return std::ranges::count(takeSent(), 't');
+    };
+    auto& mnuMacTimed = child<QAction>(app().mainWindow, "mnuMacTimed");
+    click("chkTmrEnable");
+    EXPECT_TRUE(mnuMacTimed.isChecked());
+    EXPECT_EQ(ticksIn(3s), 0);
+
+    mnuMacTimed.trigger();
+    mnuMacTimed.trigger();
+    EXPECT_TRUE(control<QAbstractButton>("chkTmrEnable").isChecked());
+    EXPECT_EQ(ticksIn(3s), 3);
+    click("chkTmrEnable");
+    EXPECT_FALSE(mnuMacTimed.isChecked());
+    EXPECT_EQ(ticksIn(3s), 3);
+}
+
 TEST_F(MacroEditing, TheImmediateLineRunsAndTheLastLogEntryShows)
 {
     app().macroWindow.show();

@@ -16,7 +16,8 @@ void fillAdvanced(const MenuBuilder& menu, MacroOptions& options, MacroEngine& m
     menu.toggle("mnuUseDefault", "Use '.Default' macro routine", options.mnuUseDefault, {"Ctrl+D"});
     menu.toggle("mnuUseA", "Use analog data for macro only", options.mnuUseA, {"Ctrl+U"});
     menu.toggle("mnuUseMsgs", "Use messages for macro", options.mnuUseMsgs);
-    menu.toggle("mnuMacTimed", "Use .Timer Routine ", options.mnuMacTimed, {"Ctrl+T"});
+    menu.toggle("mnuMacTimed", "Use .Timer Routine ", options.mnuMacTimed, {"Ctrl+T"},
+                [&] { macros.tmrMac.followCheckMark(); });
     menu.valueCommand("mnuMacTimerInt", "%1", macros.tmrMac.caption,
                       [&] { macros.commands.mnuMacTimerInt_Click(); });
     menu.toggle("mnuUsePlotMax", "Use .PlotMax Routine", options.mnuUsePlotMax)->setVisible(false);
