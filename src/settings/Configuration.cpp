@@ -104,9 +104,15 @@ void Configuration::followSettings()
     follow(chkUseChecksum, input.mnuUseChecksum);
     follow(txtParseChar, input.parseChar);
     followAsText(txtBinNum, input.lenBinary);
-    const auto showFormat = [&](bool) { dataFormat = formatOf(input.mnuUseBinary, input.mnuSpecialParse); };
-    input.mnuUseBinary.watch(nullptr, showFormat);
-    input.mnuSpecialParse.watch(nullptr, showFormat);
+    // Both switches may be on. The page shows the one switched on last, so that applying it keeps that one.
+    const auto showFormat = [this](const Setting<bool>& setting, DataFormat format,
+                                   const Setting<bool>& other, DataFormat otherFormat) {
+        setting.watch(nullptr, [this, format, &other, otherFormat](bool on) {
+            dataFormat = on ? format : other ? otherFormat : DataFormat::Ascii;
+        });
+    };
+    showFormat(input.mnuUseBinary, DataFormat::Binary, input.mnuSpecialParse, DataFormat::SpecialDelimiter);
+    showFormat(input.mnuSpecialParse, DataFormat::SpecialDelimiter, input.mnuUseBinary, DataFormat::Binary);
 }
 
 void Configuration::OK_Click()

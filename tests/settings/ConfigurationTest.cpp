@@ -3,6 +3,7 @@
 #include "support/Program.h"
 #include "support/Widgets.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMimeData>
@@ -117,6 +118,44 @@ TEST_F(OptionsDialog, TheDataPageRefusesBadValuesAndStoresGoodOnes)
     EXPECT_TRUE(state().plotOptions.mnuCircBuffer);
     EXPECT_EQ(*state().inputOptions.lenBinary, 3);
     EXPECT_EQ(state().history.maxPoints(), 800u);
+}
+
+TEST_F(OptionsDialog, TheDataPageShowsTheFormatSwitchedOnLast)
+{
+    const auto shown = [&] {
+        for (const char* option : {"optACSII", "optBinary", "optParse"}) {
+            if (control<QAbstractButton>(option).isChecked())
+                return std::string(option);
+        }
+        return std::string();
+    };
+    const auto take = [&](const char* step) {
+        if (step[0] == '!')
+            queue(step);
+        else
+            child<QAction>(app().mainWindow, step).trigger();
+    };
+    const struct {
+        const char* step;
+        const char* shown;
+    } steps[] = {
+        {"mnuUseBinary", "optBinary"}, {"mnuSpecialParse", "optParse"},  {"mnuUseBinary", "optParse"},
+        {"!USEB ON", "optBinary"},     {"mnuSpecialParse", "optBinary"}, {"mnuUseBinary", "optACSII"},
+    };
+    for (const auto& [step, option] : steps) {
+        take(step);
+        EXPECT_EQ(shown(), option) << step;
+    }
+
+    // Both check marks stay, and applying the page keeps the delimiter that was chosen last.
+    const InputOptions& input = state().inputOptions;
+    take("mnuUseBinary");
+    take("mnuSpecialParse");
+    EXPECT_TRUE(input.mnuUseBinary && input.mnuSpecialParse);
+    click("cmdSetData");
+    EXPECT_EQ(shown(), "optParse");
+    EXPECT_FALSE(input.mnuUseBinary);
+    EXPECT_TRUE(input.mnuSpecialParse);
 }
 
 TEST_F(OptionsDialog, ThePortPageSetsUpTheNextConnection)
