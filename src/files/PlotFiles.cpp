@@ -119,7 +119,7 @@ void PlotFiles::openByType(const std::string& path)
         return OpenPlot(path);
     if (endsWithNoCase(path, ".vqm"))
         m_needs.routines.runFile(path);
-    else if (!m_needs.shell.openDocument(path))
+    else if (!m_needs.shell.openDocument(path, {}))
         throw Error("No program is set up to open " + path);
     m_needs.plot.redraw();
 }

@@ -1,4 +1,5 @@
 #include "gateway/Gateway.h"
+#include "platform/HelpPage.h"
 #include "platform/Icons.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
@@ -22,9 +23,11 @@ int main(int argc, char* argv[])
     SettingsStore store(SettingsStore::pathFor(title));
     Gateway gateway(port, store, clock, prompts);
 
-    new QShortcut(QKeySequence::HelpContents, &gateway.window, [] {
-        DesktopShell().openDocument(
-            resolvePath("Help/gateway.htm", fromQPath(QApplication::applicationDirPath())));
+    DesktopShell shell;
+    new QShortcut(QKeySequence::HelpContents, &gateway.window, [&] {
+        openHelpPage(shell, prompts,
+                     resolvePath("Help/gateway.htm", fromQPath(QApplication::applicationDirPath())),
+                     "The guide");
     });
     gateway.window.show();
     return QApplication::exec();

@@ -59,7 +59,7 @@ void ApplicationControl::openDocument(std::string_view name)
         throw Error(concat("Could not find file for !APPA ", name));
     if (m_guard.isRestricted(path) || isProgram(path))
         throw Error(concat("Access denied for !APPA ", name));
-    if (!m_shell.openDocument(path))
+    if (!m_shell.openDocument(path, {}))
         throw Error(concat("Could not find file for !APPA ", name));
 }
 

@@ -54,16 +54,34 @@ QStringList textEditor()
 
 } // namespace
 
-bool DesktopShell::openDocument(const std::string& path)
+bool DesktopShell::openDocument(const std::string& path, std::function<void()> failed)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(toQPath(path)));
+    // Qt would start the desktop's opener and not learn how it ends, and only that tells whether it found a
+    // program. The opener may wait for that program to end, so it is not waited for here.
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(toQPath(path)));
+
+    auto* process = new QProcess;
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failed = std::move(failed)](int code, QProcess::ExitStatus status) {
+                         if ((status != QProcess::NormalExit || code != 0) && failed)
+                             failed();
+                         process->deleteLater();
+                     });
+    process->start(opener, {toQPath(path)});
+    if (process->waitForStarted())
+        return true;
+    delete process;
+    return false;
 }
 
 bool DesktopShell::editText(const std::string& path)
 {
     const QStringList editor = textEditor();
     return (!editor.isEmpty() && QProcess::startDetached(editor.first(), editor.mid(1) << toQPath(path))) ||
-           openDocument(path);
+           openDocument(path, {});
 }
 
 Shell::ProcessId DesktopShell::startProgram(const std::vector<std::string>& arguments,

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,9 @@ public:
 
     virtual ~Shell() = default;
 
-    /// Opens a file with the program that the desktop has for it; false if it has none.
-    virtual bool openDocument(const std::string& path) = 0;
+    /// Opens a file with the program that the desktop has for it; false if it has none. The desktop may find
+    /// that out only after it has looked: then `failed`, unless empty, runs later from the event loop.
+    virtual bool openDocument(const std::string& path, std::function<void()> failed) = 0;
     /// Opens a file in the desktop's text editor, whatever its type. The program for a macro is this one,
     /// which would run it.
     virtual bool editText(const std::string& path) = 0;
@@ -31,7 +33,7 @@ public:
 
 class DesktopShell final : public Shell {
 public:
-    bool openDocument(const std::string& path) override;
+    bool openDocument(const std::string& path, std::function<void()> failed) override;
     bool editText(const std::string& path) override;
     ProcessId startProgram(const std::vector<std::string>& arguments,
                            const std::string& workingFolder) override;

@@ -2,8 +2,8 @@
 
 #include "core/Options.h"
 #include "macroedit/MacroButtons.h"
+#include "platform/HelpPage.h"
 #include "platform/Paths.h"
-#include "platform/Shell.h"
 #include "ui/MainWindowNeeds.h"
 #include "ui/MenuBuilder.h"
 #include "ui/Product.h"
@@ -25,11 +25,11 @@ void fillDefinedMenu(const MenuBuilder& menu, frmMain&, const MainWindowNeeds& n
     }
 }
 
-void showAbout(frmMain& window, const ProgramFolder& folder, Shell& shell)
+void showAbout(frmMain& window, const ProgramFolder& folder, const std::function<void()>& openGuide)
 {
     auto* about = window.findChild<QDialog*>("frmAbout");
     if (!about)
-        about = new frmAbout(&window, folder, shell);
+        about = new frmAbout(&window, folder, openGuide);
     about->show();
     about->activateWindow();
 }
@@ -38,16 +38,20 @@ void fillHelpMenu(const MenuBuilder& menu, frmMain& window, const MainWindowNeed
 {
     const ProgramFolder& folder = needs.folder;
     Shell& shell = needs.shell;
-    const auto opens = [&](const char* page) { return [&, page] { shell.openDocument(folder.file(page)); }; };
+    Prompts& prompts = needs.prompts;
+    const auto opens = [&](const char* page, const char* name) {
+        return [&, page, name] { openHelpPage(shell, prompts, folder.file(page), name); };
+    };
+    const auto openGuide = opens(guidePage, "The guide");
 
-    menu.command("mnuHelpContents", "&Contents", {"F1"}, opens(guidePage));
-    menu.command("mnuOnLine", "On-Line Help", {}, opens(guidePage));
-    menu.command("mnuOnLineSamples", "On-Line Samples", {}, opens(samplesPage));
-    menu.command("mnuNotes", "&View Release Notes", {}, opens(releaseNotesPage));
+    menu.command("mnuHelpContents", "&Contents", {"F1"}, openGuide);
+    menu.command("mnuOnLine", "On-Line Help", {}, openGuide);
+    menu.command("mnuOnLineSamples", "On-Line Samples", {}, opens(samplesPage, "The samples page"));
+    menu.command("mnuNotes", "&View Release Notes", {}, opens(releaseNotesPage, "The release notes"));
     menu.separator();
-    menu.command("mnuUpdate", "&Updates", {}, opens(releaseNotesPage));
+    menu.command("mnuUpdate", "&Updates", {}, opens(releaseNotesPage, "The release notes"));
     menu.separator();
-    menu.command("mnuHelpAbout", "&About ", {}, [&] { showAbout(window, folder, shell); });
+    menu.command("mnuHelpAbout", "&About ", {}, [&, openGuide] { showAbout(window, folder, openGuide); });
 }
 
 struct MainMenu {

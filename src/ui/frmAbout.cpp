@@ -1,7 +1,6 @@
 #include "ui/frmAbout.h"
 
 #include "platform/Paths.h"
-#include "platform/Shell.h"
 #include "platform/Widgets.h"
 #include "ui/Product.h"
 #include "ui/ProductHeading.h"
@@ -71,7 +70,7 @@ class AddressBox final : public QLineEdit {
 
 } // namespace
 
-frmAbout::frmAbout(QWidget* parent, const ProgramFolder& folder, Shell& shell)
+frmAbout::frmAbout(QWidget* parent, const ProgramFolder& folder, const std::function<void()>& openGuide)
     : QDialog(parent)
 {
     setObjectName("frmAbout");
@@ -80,7 +79,7 @@ frmAbout::frmAbout(QWidget* parent, const ProgramFolder& folder, Shell& shell)
 
     const std::string guide = folder.file(guidePage);
     const QString address = "file://" + toQPath(guide);
-    auto* lbhyperlink = named<Hyperlink>("lbhyperlink", [&shell, guide] { shell.openDocument(guide); });
+    auto* lbhyperlink = named<Hyperlink>("lbhyperlink", openGuide);
     lbhyperlink->setText("Open the user guide");
     auto* Text1 = named<AddressBox>("Text1");
     Text1->setReadOnly(true);

@@ -8,6 +8,8 @@
 #include "platform/SerialPort.h"
 #include "platform/Shell.h"
 
+#include <QTimer>
+
 #include <deque>
 #include <map>
 #include <utility>
@@ -86,13 +88,15 @@ private:
 
 class FakeShell final : public Shell {
 public:
-    bool openDocument(const std::string& path) override
+    bool openDocument(const std::string& path, std::function<void()> failed) override
     {
         opened.push_back(path);
-        return true;
+        if (opens == Opening::FailsLater && failed)
+            QTimer::singleShot(0, std::move(failed));
+        return opens != Opening::FailsAtOnce;
     }
 
-    bool editText(const std::string& path) override { return openDocument(path); }
+    bool editText(const std::string& path) override { return openDocument(path, {}); }
 
     ProcessId startProgram(const std::vector<std::string>& arguments, const std::string&) override
     {
@@ -105,6 +109,10 @@ public:
         typed.emplace_back(program, keys);
         return true;
     }
+
+    /// Whether the desktop has a program for the documents, and when it tells that it has none.
+    enum class Opening { Works, FailsAtOnce, FailsLater };
+    Opening opens = Opening::Works;
 
     std::vector<std::pair<ProcessId, std::vector<Keystroke>>> typed;
     std::vector<std::string> opened;

@@ -340,6 +340,23 @@ TEST_F(MainWindow, HelpOpensThePagesInTheProgramFolder)
     EXPECT_THAT(textOf("lblVersion"), testing::StartsWith("Version 3 Release:"));
 }
 
+TEST_F(MainWindow, HelpSaysWhereThePageIsWhenNoProgramShowsIt)
+{
+    for (const auto opens : {FakeShell::Opening::FailsAtOnce, FakeShell::Opening::FailsLater}) {
+        shell.opens = opens;
+        click("mnuHelpContents");
+        settle();
+        EXPECT_THAT(prompts.takeTexts(),
+                    ElementsAre(concat(
+                        "The guide could not be opened. You can open its file in a web browser:", lineEnd,
+                        folder / "guide.htm")));
+    }
+    shell.opens = FakeShell::Opening::Works;
+    click("mnuHelpContents");
+    settle();
+    EXPECT_THAT(prompts.takeTexts(), testing::IsEmpty());
+}
+
 TEST_F(MainWindow, EveryToolbarButtonHasItsIcon)
 {
     int buttons = 0;

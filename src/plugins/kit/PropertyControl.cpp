@@ -45,7 +45,7 @@ std::string PropertyControl::GetPropList(std::string_view propName)
 
 void PropertyControl::openHelp(std::string_view page) const
 {
-    m_site.shell.openDocument(resolvePath(concat(m_site.host.macValues("APATH"), "Controls/", page)));
+    m_site.shell.openDocument(resolvePath(concat(m_site.host.macValues("APATH"), "Controls/", page)), {});
 }
 
 ControlPropDef& PropertyControl::row(int propNum)
