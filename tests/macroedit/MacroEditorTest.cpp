@@ -285,6 +285,12 @@ TEST_F(MacroEditing, EnableTimerSetsTheCheckMarkAndLeavesTheTimerAlone)
     click("chkTmrEnable");
     EXPECT_FALSE(mnuMacTimed.isChecked());
     EXPECT_EQ(ticksIn(3s), 3);
+
+    // A new plot stops the timer with its check mark.
+    mnuMacTimed.trigger();
+    queue("!NEWP");
+    EXPECT_FALSE(mnuMacTimed.isChecked());
+    EXPECT_EQ(ticksIn(3s), 0);
 }
 
 TEST_F(MacroEditing, TheImmediateLineRunsAndTheLastLogEntryShows)
