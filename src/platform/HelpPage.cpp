@@ -9,10 +9,9 @@ namespace orvandel {
 
 void openHelpPage(Shell& shell, Prompts& prompts, const std::string& path, std::string_view name)
 {
-    const auto report =
-        [&prompts,
-         text = concat(name, " could not be opened. You can open its file in a web browser:", lineEnd,
-                       path)] { prompts.show({.text = text, .icon = MessageBox::Icon::Warning}); };
+    const std::string text =
+        concat(name, " could not be opened. You can open its file in a web browser:", lineEnd, path);
+    const auto report = [&prompts, text] { prompts.show({.text = text, .icon = MessageBox::Icon::Warning}); };
     if (!shell.openDocument(path, report))
         report();
 }
