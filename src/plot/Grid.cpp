@@ -13,9 +13,15 @@ namespace orvandel {
 namespace {
 
 constexpr double smallestText = 6;
+/// A low plot area shrinks its texts below the smallest size, as far as this, so that all of them fit.
+constexpr double smallestFittedText = 4.5;
 constexpr double twipsPerPixel = 15;
 constexpr double pixelsPerPoint = 96.0 / 72;
 constexpr double narrowestDecadeWithMinorLines = 24;
+/// Between the times and what lies above and below them.
+constexpr double rowSpacing = 1;
+/// From the top of the times' row to their baseline, in capital heights.
+constexpr double timeRowHeight = 1.15;
 
 /// A grid line: where it lies in pixels, and what it reads.
 struct Tick {
@@ -37,6 +43,7 @@ public:
         , m_axes(axes)
         , m_style(style)
         , m_gap(std::clamp(std::min(size.width() / 160, size.height() / 90), 2.0, 8.0))
+        , m_smallest(std::clamp(largestTwoRows(), smallestFittedText, smallestText))
     {
     }
 
@@ -139,15 +146,26 @@ private:
         m_painter.fillRect(QRectF(edge(from, -1), edge(to, 1)), toQColor(colour));
     }
 
+    /// The largest size, in points, at which the times and the time label fit one above the other under the
+    /// graduated area, where paintTimes() and paintTimeLabel() place them.
+    double largestTwoRows() const
+    {
+        const QFontMetricsF hundredPixels(plotFont(100 / pixelsPerPoint));
+        const double perPixel =
+            ((timeRowHeight + 1) * hundredPixels.capHeight() + hundredPixels.descent()) / 100;
+        const double room = m_size.height() - m_area.bottom() - m_gap - 2 * rowSpacing;
+        return std::floor(room / perPixel) / pixelsPerPoint;
+    }
+
     /// Sets the font whose size is the picture's width over `divisor`, or less until `fits` says yes.
     QFontMetricsF chooseFont(double divisor, auto fits)
     {
-        double points = std::max(m_size.width() * twipsPerPixel / divisor, smallestText);
+        double points = std::max(m_size.width() * twipsPerPixel / divisor, m_smallest);
         // Two lines share the bottom margin, and the other texts should not outgrow them.
         const double tallest = (m_size.height() - m_area.bottom() - m_gap) / 2.2 / pixelsPerPoint;
-        points = std::max(std::min(points, tallest * 1250 / divisor), smallestText);
-        while (points > smallestText && !fits(QFontMetricsF(plotFont(points))))
-            points = std::max(points * 0.92, smallestText);
+        points = std::max(std::min(points, tallest * 1250 / divisor), m_smallest);
+        while (points > m_smallest && !fits(QFontMetricsF(plotFont(points))))
+            points = std::max(points * 0.92, m_smallest);
         m_painter.setFont(plotFont(points));
         return QFontMetricsF(m_painter.font());
     }
@@ -178,13 +196,19 @@ private:
         }
     }
 
-    /// Returns their baseline.
-    double paintTimes(const std::vector<Tick>& columns)
+    /// Where the times went.
+    struct TimeRow {
+        double baseline;
+        /// The left end of the first time.
+        double left;
+    };
+
+    TimeRow paintTimes(const std::vector<Tick>& columns)
     {
         const double divisor = m_style.timeFormat.start ? 1800 : 1500;
         const auto metrics = chooseFont(divisor, columns, 2 * (m_size.width() - m_area.right()));
-        const double baseline =
-            std::min(m_area.bottom() + m_gap + 1 + metrics.capHeight() * 1.15, m_size.height() - 2);
+        const double baseline = std::min(
+            m_area.bottom() + m_gap + rowSpacing + metrics.capHeight() * timeRowHeight, m_size.height() - 2);
         double free = -m_size.width();
         for (const auto& [x, text] : columns) {
             const double width = metrics.horizontalAdvance(text);
@@ -194,18 +218,24 @@ private:
             paintText(left, baseline, text);
             free = left + width + metrics.averageCharWidth();
         }
-        return baseline;
+        const Tick& first = columns.front();
+        return {baseline, std::max(first.position - metrics.horizontalAdvance(first.text) / 2, 0.0)};
     }
 
-    void paintTimeLabel(double below)
+    void paintTimeLabel(TimeRow times)
     {
         const Tick label{m_area.center().x(), scaleText(m_style.xLabel)};
         const auto metrics = chooseFont(1250, {label}, m_area.width());
-        // A low plot area has no room for it under the times.
-        if (m_size.height() - below < metrics.capHeight() + 2)
-            return;
-        const double baseline = (below + m_size.height() + metrics.capHeight()) / 2;
-        paintText(label.position - metrics.horizontalAdvance(label.text) / 2, baseline, label.text);
+        const double baseline = std::min((times.baseline + m_size.height() + metrics.capHeight()) / 2,
+                                         m_size.height() - metrics.descent());
+        if (baseline - metrics.capHeight() >= times.baseline + rowSpacing)
+            return paintText(label.position - metrics.horizontalAdvance(label.text) / 2, baseline,
+                             label.text);
+
+        // An area too low for two rows of the smallest texts has the label in the corner, before the times.
+        const double room = times.left - 2 * m_gap;
+        if (chooseFont(1250, {label}, room).horizontalAdvance(label.text) <= room)
+            paintText(m_gap, times.baseline, label.text);
     }
 
     void paintUnits()
@@ -230,6 +260,8 @@ private:
     const GridStyle& m_style;
     /// Between the grid and its texts.
     double m_gap;
+    /// No text is smaller.
+    double m_smallest;
 };
 
 } // namespace

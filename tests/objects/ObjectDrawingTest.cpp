@@ -50,6 +50,36 @@ TEST_F(ObjectPictures, APlotAreasValueIsASampleOfItsChannel)
     });
 }
 
+TEST_F(ObjectPictures, EvenALowPlotAreaShowsBothLabelsWholeOnFreeGround)
+{
+    // What an area with labels shows beyond the same area without them is the labels.
+    send("!XLBL\r!YLBL");
+    for (const std::string size : {"100,100", "40,30", "45,20", "30,15"}) {
+        instruct({"oPlot.Bare=0,100," + size + ",0,10,0,5",
+                  "oPlot.Named=0,100," + size + ",0,10,0,5,,,,Time,Volts"});
+        const QImage bare = object<CanvasObject>("Bare").Image();
+        const QImage named = object<CanvasObject>("Named").Image();
+        int above = 0;
+        int below = 0;
+        int onOtherText = 0;
+        int lowest = 0;
+        for (int y = 0; y < named.height(); ++y) {
+            for (int x = 0; x < named.width(); ++x) {
+                if (bare.pixel(x, y) == named.pixel(x, y))
+                    continue;
+                ++(y < named.height() / 2 ? above : below);
+                onOtherText += bare.pixelColor(x, y) != Qt::white;
+                lowest = y;
+            }
+        }
+        EXPECT_GT(above, 20) << size;
+        EXPECT_GT(below, 20) << size;
+        EXPECT_EQ(onOtherText, 0) << size;
+        EXPECT_LT(lowest, named.height() - 1) << size << ": the time label is cut";
+        instruct({"Bare.DEL", "Named.DEL"});
+    }
+}
+
 TEST_F(ObjectPictures, DrawingsOnThePanelAndOnMetersLastUntilTheyAreRedrawn)
 {
     instruct({"oMeter.M=0,50,,,0,100,0,100", "M.D=FREC 0,0,100,50,12", "oBack.D=FREC 0,0,50,50,12"});
