@@ -9,7 +9,9 @@
 
 #include <QListView>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 namespace orvandel {
@@ -76,7 +78,7 @@ TEST_F(PanelOnScreen, EveryChangeOfAPictureReachesTheScreen)
     layOut({"oPlot.P=50,50,40,40,0,10,0,10"});
     // From the screen, because QWidget::grab() would paint afresh.
     const auto shownAt = [&](QPoint point) {
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(); // for the box to lay out its text
         return panel.screen()->grabWindow(panel.winId()).toImage().pixelColor(point);
     };
     const std::tuple<std::string_view, QPoint, QColor> changes[] = {
@@ -115,6 +117,24 @@ TEST_F(PanelOnScreen, WidgetsFollowTheirObjectsAndThePanelsSize)
     settle();
     EXPECT_EQ(panel.findChild<QWidget*>("obj_meter"), nullptr);
     EXPECT_TRUE(viewOf("B").isVisible());
+}
+
+TEST_F(PanelOnScreen, AStaticTextKeepsItsScrollBarInsideItself)
+{
+    const std::pair<std::string_view, bool> boxes[] = {
+        {"15,10", true}, {"2,10", true}, {"1,10", false}, {"15,2", false}, {"0,0", false}};
+    for (const auto& [size, hasBar] : boxes) {
+        layOut({concat("oSText.S=10,90,", size, ",Unbreakablylongword\\n2\\n3\\n4\\n5\\n6")});
+        const ObjectView& view = viewOf("S");
+        const auto& box = child<QPlainTextEdit>(view, "objoSText");
+        QCoreApplication::processEvents(); // for the box to lay out its text
+        const QScrollBar* bar = box.verticalScrollBar();
+        EXPECT_EQ(bar->isVisible(), hasBar) << size;
+        const QRect barInView(bar->mapTo(&view, QPoint()), bar->size());
+        EXPECT_TRUE(!bar->isVisible() || view.rect().contains(barInView)) << size;
+        EXPECT_FALSE(box.horizontalScrollBar()->isVisible()) << size;
+        layOut({"S.DEL"});
+    }
 }
 
 TEST_F(PanelOnScreen, StoredDrawingsComeBackAtTheNewSizeEvenWithoutAPlot)

@@ -3,6 +3,7 @@
 #include "platform/TextFile.h"
 
 #include <QScopedValueRollback>
+#include <QScrollBar>
 
 namespace orvandel {
 
@@ -13,7 +14,7 @@ StaticTextView::StaticTextView(ObjectPointer object, const PanelMetrics& metrics
     hold(m_box);
     m_box->setTabChangesFocus(true);
     m_box->setUndoRedoEnabled(false);
-    m_box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_box->installEventFilter(this);
     connect(m_box->document(), &QTextDocument::contentsChange, this, [this] {
         if (m_catchingUp)
@@ -21,6 +22,17 @@ StaticTextView::StaticTextView(ObjectPointer object, const PanelMetrics& metrics
         m_shown = withLineEnds(toBytes(m_box->toPlainText()), lineEnd);
         model().setText(m_shown);
     });
+}
+
+void StaticTextView::resizeEvent(QResizeEvent* event)
+{
+    ObjectView::resizeEvent(event);
+    // The scroll bar would stick out of a box too narrow for it, or crush its two square arrows in one too
+    // low.
+    const QSize inside = size().shrunkBy(QMargins() + m_box->frameWidth());
+    const int across = m_box->verticalScrollBar()->sizeHint().width();
+    const bool fits = inside.width() >= across && inside.height() >= 2 * across;
+    m_box->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 bool StaticTextView::eventFilter(QObject*, QEvent* event)

@@ -7,13 +7,14 @@
 
 namespace orvandel {
 
-/// A scrolling box of several lines.
+/// A scrolling box of several lines. Its scroll bar shows wherever it fits inside the box.
 class StaticTextView final : public ViewOf<StaticTextObject> {
 public:
     StaticTextView(ObjectPointer object, const PanelMetrics& metrics, QWidget* panel);
 
 private:
     void catchUp() override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showText(const std::string& text);
 
