@@ -26,6 +26,33 @@ private:
     std::function<bool(QEvent&)> m_filter;
 };
 
+/// A box of several lines that asks for no more than a few of them, and takes what room is left. Its height
+/// counts, unlike that of a box whose height is ignored, and so a page that wraps a label around its width
+/// still leaves room for it.
+class CompactBox final : public QPlainTextEdit {
+public:
+    explicit CompactBox(int lines)
+        : m_lines(lines)
+    {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        holdLines();
+    }
+
+    QSize sizeHint() const override { return {QPlainTextEdit::sizeHint().width(), minimumHeight()}; }
+
+private:
+    void changeEvent(QEvent* event) override
+    {
+        QPlainTextEdit::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            holdLines();
+    }
+
+    void holdLines() { setMinimumHeight(m_lines * fontMetrics().height()); }
+
+    int m_lines;
+};
+
 QVariant contentOf(const QWidget* box)
 {
     return box->metaObject()->userProperty().read(box);
@@ -92,23 +119,19 @@ QLineEdit* makeNumberBox(const QString& name)
 
 QPlainTextEdit* makeCodeBox(const QString& name)
 {
-    auto* box = named<QPlainTextEdit>(name);
+    auto* box = named<CompactBox>(name, 4);
     box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     box->setLineWrapMode(QPlainTextEdit::NoWrap);
     box->setTabChangesFocus(true);
     box->setPlaceholderText("One instruction on each line");
-    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    box->setMinimumHeight(4 * box->fontMetrics().height());
     return box;
 }
 
 QPlainTextEdit* makeDescriptionBox(const QString& name)
 {
-    auto* box = named<QPlainTextEdit>(name);
+    auto* box = named<CompactBox>(name, 5);
     box->setReadOnly(true);
     box->viewport()->setAutoFillBackground(false);
-    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    box->setMinimumHeight(5 * box->fontMetrics().height());
     return box;
 }
 

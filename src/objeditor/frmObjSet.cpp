@@ -1,6 +1,7 @@
 #include "objeditor/frmObjSet.h"
 
 #include "objects/PlotObjects.h"
+#include "objeditor/Scroller.h"
 #include "objeditor/pages/ObjectPage.h"
 #include "objeditor/pages/SpecialPages.h"
 #include "objeditor/palettes/ConfigTab.h"
@@ -10,6 +11,7 @@
 #include "objeditor/palettes/ValuePalette.h"
 #include "platform/Widgets.h"
 
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -36,10 +38,11 @@ frmObjSet::frmObjSet(QWidget* parent, const ObjectEditorNeeds& needs, const Sign
 {
     auto* plugInFiles = new PluginFiles(needs);
     auto* SSTab1 = named<QTabWidget>("SSTab1");
-    SSTab1->addTab(makeKindPalette(plugInFiles), "Objects");
-    SSTab1->addTab(new MediaBrowser(needs), "Media");
-    SSTab1->addTab(new ValuePalette(needs.folder), "Col/Val");
-    SSTab1->setCurrentIndex(SSTab1->addTab(makeConfigTab(needs, macroEditorRequested), "Config"));
+    SSTab1->addTab(new Scroller(makeKindPalette(plugInFiles)), "Objects");
+    SSTab1->addTab(new Scroller(new MediaBrowser(needs)), "Media");
+    SSTab1->addTab(new Scroller(new ValuePalette(needs.folder)), "Col/Val");
+    SSTab1->setCurrentIndex(
+        SSTab1->addTab(new Scroller(makeConfigTab(needs, macroEditorRequested)), "Config"));
     SSTab1->setUsesScrollButtons(false);
     SSTab1->setFixedWidth(SSTab1->minimumSizeHint().width());
 
@@ -92,7 +95,8 @@ QWidget* frmObjSet::makeWorkArea()
         showObject(table.at(table.objCount()));
     });
     m_pages->addWidget(m_objectPage);
-    layout->addWidget(m_pages, 1, 0, 1, 2);
+    m_pageScroller = new Scroller(m_pages);
+    layout->addWidget(m_pageScroller, 1, 0, 1, 2);
     return area;
 }
 
@@ -174,8 +178,9 @@ void frmObjSet::drpObjects_Click(int position)
 void frmObjSet::showSpecial(int position)
 {
     m_backToFirstPage = false;
-    m_specialPages[std::size_t(position)]->load();
-    m_pages->setCurrentIndex(position);
+    SpecialPage* page = m_specialPages[std::size_t(position)];
+    page->load();
+    turnTo(page, m_pages->currentWidget() != page);
     m_objectPage->load(nullptr);
     load_names();
 }
@@ -186,9 +191,18 @@ void frmObjSet::showObject(const ObjectPointer& object)
         return showSpecial(0);
     m_backToFirstPage = false;
     m_needs.objects.objTable.curObj = object;
+    const bool isAnother = m_pages->currentWidget() != m_objectPage || m_objectPage->object() != object;
     m_objectPage->load(object);
-    m_pages->setCurrentWidget(m_objectPage);
+    turnTo(m_objectPage, isAnother);
     load_names();
+}
+
+void frmObjSet::turnTo(QWidget* page, bool isAnother)
+{
+    // A page that is loaded anew, after an edit or a move, stays where the user has scrolled to.
+    if (isAnother)
+        m_pageScroller->verticalScrollBar()->setValue(0);
+    m_pages->setCurrentWidget(page);
 }
 
 void frmObjSet::queueLock()

@@ -14,6 +14,7 @@ class QStackedWidget;
 namespace orvandel {
 
 class ObjectPage;
+class Scroller;
 class SpecialPage;
 
 /// The object editor: palettes on the left; on the right a selector, and the page of the special object or
@@ -37,12 +38,14 @@ private:
     void drpObjects_Click(int position);
     void showSpecial(int position);
     void showObject(const ObjectPointer& object);
+    void turnTo(QWidget* page, bool isAnother);
     void queueLock();
 
     const ObjectEditorNeeds& m_needs;
     QComboBox* drpObjects;
     QCheckBox* chkUnlock;
     QStackedWidget* m_pages;
+    Scroller* m_pageScroller;
     /// They head the selector, and the stack of pages.
     std::vector<SpecialPage*> m_specialPages;
     ObjectPage* m_objectPage;
