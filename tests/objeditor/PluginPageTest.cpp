@@ -52,6 +52,33 @@ TEST_F(PluginEditing, EachEditorSendsItsValueToTheControl)
     EXPECT_EQ(box("txtTT").text(), "Pressure");
 }
 
+TEST_F(PluginEditing, ACheckPropertyShowsAndWritesClearCheckedAndGrey)
+{
+    send("!POBJ Vistrel_OBJ.Mon=10,70");
+    edit("Mon");
+    const auto& check = child<QCheckBox>(editor(), "chkObjCheck");
+    for (const auto& [state, value] :
+         {std::pair{Qt::Checked, "1"}, {Qt::PartiallyChecked, "2"}, {Qt::Unchecked, "0"}}) {
+        press("chkObjCheck");
+        EXPECT_EQ(check.checkState(), state);
+        EXPECT_EQ(replyTo("!SEND (Mon.Low Alarm)"), value);
+    }
+
+    // A value that is no state leaves the box as the last one showed it.
+    const std::pair<const char*, Qt::CheckState> shown[] = {
+        {"2", Qt::PartiallyChecked},   {"1.7", Qt::Checked},    {"3", Qt::Checked},
+        {"0", Qt::Unchecked},          {"-0.5", Qt::Unchecked}, {"on", Qt::Unchecked},
+        {"2.9", Qt::PartiallyChecked},
+    };
+    for (const auto& [value, state] : shown) {
+        send(concat("!POBJ Mon.Low Alarm=", value));
+        select("Color");
+        select("Low Alarm");
+        EXPECT_EQ(check.checkState(), state) << value;
+        EXPECT_EQ(check.text(), "Low Alarm");
+    }
+}
+
 TEST_F(PluginEditing, AValueNeverGoesToTheNextControl)
 {
     send("!POBJ Vistrel_OBJ.A=10,70\r!POBJ Vistrel_OBJ.B=50,70");

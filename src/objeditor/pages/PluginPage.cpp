@@ -27,6 +27,23 @@ void fillChoices(QComboBox& list, std::string_view choices)
     list.setCurrentIndex(-1);
 }
 
+/// The value of a check property is 0 clear, 1 checked or 2 grey.
+constexpr Qt::CheckState checkStates[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
+
+int valueOf(Qt::CheckState state)
+{
+    return int(std::ranges::find(checkStates, state) - std::begin(checkStates));
+}
+
+/// Clicks and the space bar go through the values in their order, and from grey back to clear.
+class ThreeStateCheck final : public QCheckBox {
+public:
+    ThreeStateCheck() { setTristate(true); }
+
+private:
+    void nextCheckState() override { setCheckState(checkStates[(valueOf(checkState()) + 1) % 3]); }
+};
+
 } // namespace
 
 PluginPage::PluginPage(Reports& reports)
@@ -54,7 +71,7 @@ PluginPage::PluginPage(Reports& reports)
 void PluginPage::makeEditors()
 {
     txtObjText = makeValueBox("txtObjText");
-    chkObjCheck = named<QCheckBox>("chkObjCheck");
+    chkObjCheck = named<ThreeStateCheck>("chkObjCheck");
     cboObjList = named<QComboBox>("cboObjList");
     cboObjList->setEditable(true);
     cboObjList->setCompleter(nullptr);
@@ -79,7 +96,8 @@ void PluginPage::makeEditors()
     sendsOnEntry(cboObjList, cboObjList->lineEdit());
     for (QComboBox* list : {cboObjList, cboObjListOnly})
         connect(list, &QComboBox::textActivated, this, &PluginPage::send);
-    connect(chkObjCheck, &QCheckBox::clicked, this, [this](bool on) { send(on ? "1" : "0"); });
+    connect(chkObjCheck, &QCheckBox::clicked, this,
+            [this] { send(QString::number(valueOf(chkObjCheck->checkState()))); });
 
     acceptItems(txtObjText, std::not_fn(&PaletteItem::isName), [this](const PaletteItem& item) {
         txtObjText->setFocus();
@@ -136,8 +154,8 @@ void PluginPage::showEditor(const PluginObject& control, const std::string& name
         showText(txtObjText, value());
         break;
     case PropertyEditor::Check:
+        showCheck(value());
         chkObjCheck->setText(toCaption(name));
-        chkObjCheck->setChecked(typedNumber(value()) >= 1);
         break;
     case PropertyEditor::EditableList:
         fillChoices(*cboObjList, choices());
@@ -154,6 +172,14 @@ void PluginPage::showEditor(const PluginObject& control, const std::string& name
     }
     m_editors->setCurrentIndex(int(type));
     curPropName = name;
+}
+
+// A value that is no state leaves the box as it was.
+void PluginPage::showCheck(std::string_view value)
+{
+    const std::optional<double> number = parseNumber(value);
+    if (number && *number >= 0 && *number < 3)
+        chkObjCheck->setCheckState(checkStates[int(*number)]);
 }
 
 void PluginPage::cmdCallSpecial_Click()

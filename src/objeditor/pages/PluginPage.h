@@ -33,6 +33,7 @@ private:
     void makeEditors();
     void drpProps_Click();
     void showEditor(const PluginObject& control, const std::string& name);
+    void showCheck(std::string_view value);
     void cmdCallSpecial_Click();
     void send(const QString& value);
     std::shared_ptr<PluginObject> control() const;
