@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 namespace orvandel {
@@ -56,7 +57,8 @@ TEST_F(ObjectEditing, ALowWindowScrollsItsPageAndNothingOverlaps)
     auto& scroller = *static_cast<QScrollArea*>(page);
     for (const char* name : {"M", "L", "I", "V"}) {
         edit(name);
-        for (const QSize size : {editor().minimumSizeHint(), room}) {
+        EXPECT_EQ(scroller.verticalScrollBar()->value(), 0) << "another object opens at the top: " << name;
+        for (const QSize size : {room, editor().minimumSizeHint()}) {
             editor().resize(size);
             catchUp();
             EXPECT_THAT(overlaps(editor()), IsEmpty()) << name << " at " << size.height();
