@@ -25,7 +25,7 @@ bool isAnyOf(std::string_view word, const auto& words)
 /// nowhere.
 bool namesFolder(std::string_view name, const std::string& path)
 {
-    const auto last = trim(fileNameOf(trim(before(name, '\0'))));
+    const auto last = trim(fileNameOf(writtenName(name)));
     std::error_code error;
     return last.empty() || last == "." || last == ".." || std::filesystem::is_directory(path, error);
 }

@@ -64,10 +64,15 @@ bool isAbsoluteName(std::string_view name)
 std::string resolvePath(std::string_view name, std::string_view folder)
 {
     // The system would end the name at a NUL, behind the back of whoever judged its extension.
-    const auto written = fromQPath(toQPath(trim(before(name, '\0'))));
+    const auto written = fromQPath(toQPath(writtenName(name)));
     const auto whole = isAbsoluteName(written) ? written : concat(folder, '/', written);
     int links = 0;
     return walk("/", replaceAll(whole, "\\", "/"), links);
+}
+
+std::string_view writtenName(std::string_view name)
+{
+    return trim(before(name, '\0'));
 }
 
 std::string_view folderOf(std::string_view name)

@@ -17,6 +17,9 @@ bool isAbsoluteName(std::string_view name);
 /// exactly first, then without regard to case; one that does not exist yet is kept as written. The result
 /// holds no link, no "." or "..", and no blanks around the name or at the end of a component.
 std::string resolvePath(std::string_view name, std::string_view folder = "/");
+/// The part of `name` that the system would write to: it ends a name at a NUL, and resolvePath() drops the
+/// blanks around it.
+std::string_view writtenName(std::string_view name);
 
 /// The name up to and including its last separator; empty when it has none.
 std::string_view folderOf(std::string_view name);
