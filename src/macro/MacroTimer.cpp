@@ -7,6 +7,7 @@
 #include "platform/Number.h"
 
 #include <limits>
+#include <utility>
 
 namespace orvandel {
 
@@ -41,8 +42,10 @@ void MacroTimer::setInterval(double seconds, std::string_view shown)
 
 void MacroTimer::followCheckMark()
 {
-    m_running = m_options.mnuMacTimed;
-    restart();
+    // Switching on a timer that runs leaves its countdown alone, or a device that repeats "!USET ON" more
+    // often than the interval would never see a tick.
+    if (std::exchange(m_running, *m_options.mnuMacTimed) != m_running)
+        restart();
 }
 
 void MacroTimer::showInterval(std::string_view shown)

@@ -22,7 +22,8 @@ public:
 
     /// The interval counts from now, even if it is the old one. `shown` is how the caption words it.
     void setInterval(double seconds, std::string_view shown);
-    /// Runs while `mnuMacTimed` is checked, and stops otherwise.
+    /// Runs while `mnuMacTimed` is checked, and stops otherwise. A timer that already runs keeps its
+    /// countdown.
     void followCheckMark();
 
     /// The caption of the menu item `mnuMacTimerInt`.

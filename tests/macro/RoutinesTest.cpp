@@ -133,6 +133,22 @@ TEST_F(Program, TheMacroTimerFollowsItsSwitchAndInterval)
     EXPECT_EQ(ticksIn(4s), 0);
 }
 
+TEST_F(Program, SwitchingOnARunningMacroTimerKeepsItsCountdown)
+{
+    folder.write("Macro/demo.vqm", "Timer:\r!SEND t\rEndMac\r");
+    send("!DEFS demo\r!INTT 0.5\r!USET ON");
+    for (int repeat = 0; repeat < 9; ++repeat) {
+        wait(300ms);
+        send("!USET ON");
+    }
+    EXPECT_EQ(std::ranges::count(takeSent(), 't'), 5);
+
+    // The menu item, checked again while the timer runs, leaves it alone too.
+    app().macros.tmrMac.followCheckMark();
+    wait(350ms);
+    EXPECT_EQ(std::ranges::count(takeSent(), 't'), 1);
+}
+
 TEST_F(Program, TheStartUpMacroReplacesWhatWaits)
 {
     const auto path = folder.write("Macro/sub/first.vqm", "!SEND first %m1");
