@@ -52,30 +52,51 @@ TEST_F(PluginEditing, EachEditorSendsItsValueToTheControl)
     EXPECT_EQ(box("txtTT").text(), "Pressure");
 }
 
-TEST_F(PluginEditing, ACheckPropertyShowsAndWritesClearCheckedAndGrey)
+TEST_F(PluginEditing, ACheckPropertyShowsGreyButAClickOnlyClearsOrChecksIt)
 {
     send("!POBJ Vistrel_OBJ.Mon=10,70");
     edit("Mon");
     const auto& check = child<QCheckBox>(editor(), "chkObjCheck");
-    for (const auto& [state, value] :
-         {std::pair{Qt::Checked, "1"}, {Qt::PartiallyChecked, "2"}, {Qt::Unchecked, "0"}}) {
-        press("chkObjCheck");
-        EXPECT_EQ(check.checkState(), state);
-        EXPECT_EQ(replyTo("!SEND (Mon.Low Alarm)"), value);
-    }
-
-    // A value that is no state leaves the box as the last one showed it.
-    const std::pair<const char*, Qt::CheckState> shown[] = {
-        {"2", Qt::PartiallyChecked},   {"1.7", Qt::Checked},    {"3", Qt::Checked},
-        {"0", Qt::Unchecked},          {"-0.5", Qt::Unchecked}, {"on", Qt::Unchecked},
-        {"2.9", Qt::PartiallyChecked},
-    };
-    for (const auto& [value, state] : shown) {
+    const auto showLowAlarm = [&](std::string_view value) {
         send(concat("!POBJ Mon.Low Alarm=", value));
         select("Color");
         select("Low Alarm");
+    };
+    // Each click from the state shown, and what it writes.
+    const std::tuple<const char*, Qt::CheckState, const char*> clicks[] = {
+        {"0", Qt::Checked, "1"},
+        {"1", Qt::Unchecked, "0"},
+        {"2", Qt::Checked, "1"},
+    };
+    for (const auto& [before, state, written] : clicks) {
+        showLowAlarm(before);
+        press("chkObjCheck");
+        EXPECT_EQ(check.checkState(), state) << before;
+        EXPECT_EQ(replyTo("!SEND (Mon.Low Alarm)"), written) << before;
+    }
+
+    const auto reports = [&] {
+        const std::string log = folder.has("log.txt") ? folder.read("log.txt") : "";
+        std::size_t count = 0;
+        for (auto at = log.find("frmobjset drpProps click  "); at != std::string::npos;
+             at = log.find("frmobjset", at + 1))
+            ++count;
+        return count;
+    };
+    // A value that is no state shows clear, whatever the box showed before, and is reported.
+    const std::tuple<const char*, Qt::CheckState, bool> shown[] = {
+        {"2", Qt::PartiallyChecked, false},   {"1.7", Qt::Checked, false}, {"3", Qt::Unchecked, true},
+        {"2.9", Qt::PartiallyChecked, false}, {"on", Qt::Unchecked, true}, {"1", Qt::Checked, false},
+        {"-0.5", Qt::Unchecked, true},
+    };
+    for (const auto& [value, state, reported] : shown) {
+        const std::size_t reportsBefore = reports();
+        showLowAlarm(value);
         EXPECT_EQ(check.checkState(), state) << value;
         EXPECT_EQ(check.text(), "Low Alarm");
+        EXPECT_TRUE(check.isVisibleTo(&editor())) << value;
+        EXPECT_EQ(reports(), reportsBefore + reported) << value;
+        EXPECT_EQ(replyTo("!SEND (Mon.Low Alarm)"), value) << "showing writes nothing back";
     }
 }
 

@@ -4,6 +4,7 @@
 #include "objects/hosting/PluginObject.h"
 #include "objeditor/Boxes.h"
 #include "objeditor/Dragging.h"
+#include "platform/Error.h"
 #include "platform/Number.h"
 #include "platform/Widgets.h"
 
@@ -35,13 +36,17 @@ int valueOf(Qt::CheckState state)
     return int(std::ranges::find(checkStates, state) - std::begin(checkStates));
 }
 
-/// Clicks and the space bar go through the values in their order, and from grey back to clear.
+/// Shows grey for the value 2, but a click or the space bar only goes between clear and checked, as on any
+/// other check box: grey goes to checked, and is never chosen.
 class ThreeStateCheck final : public QCheckBox {
 public:
     ThreeStateCheck() { setTristate(true); }
 
 private:
-    void nextCheckState() override { setCheckState(checkStates[(valueOf(checkState()) + 1) % 3]); }
+    void nextCheckState() override
+    {
+        setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    }
 };
 
 } // namespace
@@ -154,9 +159,14 @@ void PluginPage::showEditor(const PluginObject& control, const std::string& name
         showText(txtObjText, value());
         break;
     case PropertyEditor::Check:
-        showCheck(value());
+        // The box is shown, clear, before its value is read, so that a value it cannot show leaves nothing of
+        // the property shown before it.
         chkObjCheck->setText(toCaption(name));
-        break;
+        chkObjCheck->setCheckState(Qt::Unchecked);
+        m_editors->setCurrentIndex(int(type));
+        curPropName = name;
+        showCheck(value());
+        return;
     case PropertyEditor::EditableList:
         fillChoices(*cboObjList, choices());
         cboObjList->setEditText(toQString(value()));
@@ -174,12 +184,12 @@ void PluginPage::showEditor(const PluginObject& control, const std::string& name
     curPropName = name;
 }
 
-// A value that is no state leaves the box as it was.
 void PluginPage::showCheck(std::string_view value)
 {
     const std::optional<double> number = parseNumber(value);
-    if (number && *number >= 0 && *number < 3)
-        chkObjCheck->setCheckState(checkStates[int(*number)]);
+    if (!number || !(*number >= 0 && *number < 3))
+        throw Error(concat("Not a check state: ", value));
+    chkObjCheck->setCheckState(checkStates[int(*number)]);
 }
 
 void PluginPage::cmdCallSpecial_Click()

@@ -33,6 +33,7 @@ private:
     void makeEditors();
     void drpProps_Click();
     void showEditor(const PluginObject& control, const std::string& name);
+    /// Fails for a value that is no check state, leaving the box clear.
     void showCheck(std::string_view value);
     void cmdCallSpecial_Click();
     void send(const QString& value);
