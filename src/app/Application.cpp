@@ -14,7 +14,8 @@ Application::Application(const Environment& environment)
     , store(environment.settingsFile)
     , reports(environment.clock, folder.file("log.txt"))
     , state(environment.clock)
-    , guard(folder, store.path(), state.macroFiles, state.security, environment.prompts)
+    , guard(folder, std::string(folderOf(store.path())), state.macroFiles, state.security,
+            environment.prompts)
     , fileTypes(environment.programPath, store.section(), environment.shell, environment.prompts)
     , link({environment.clock, environment.prompts, environment.keyring, environment.SerialComm, store,
             reports, state.rawdatain, state.inputOptions, state.security})

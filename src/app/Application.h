@@ -37,6 +37,7 @@ struct Environment {
     SerialPort& SerialComm;
     /// The program file, which lies in the program folder.
     std::string programPath;
+    /// It lies in the folder where the gateway keeps its settings too, and nothing else.
     std::string settingsFile;
 };
 

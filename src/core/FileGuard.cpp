@@ -32,10 +32,10 @@ bool namesFolder(std::string_view name, const std::string& path)
 
 } // namespace
 
-FileGuard::FileGuard(const ProgramFolder& folder, std::string settingsFile, const MacroFiles& macros,
+FileGuard::FileGuard(const ProgramFolder& folder, std::string settingsFolder, const MacroFiles& macros,
                      SecurityOptions& security, Prompts& prompts)
     : m_folder(folder)
-    , m_settingsFile(std::move(settingsFile))
+    , m_settingsFolder(lower(settingsFolder))
     , m_macros(macros)
     , m_security(security)
     , m_prompts(prompts)
@@ -80,13 +80,13 @@ bool FileGuard::isRestricted(const std::string& path) const
 {
     const bool isProgram = (folderOf(path) == m_folder.path() + '/' && isAnyOf(fileNameOf(path), programs)) ||
                            path == resolvePath("/proc/self/exe");
-    return isProgram || isAnyOf(extensionOf(path), refusedExtensions) || path == m_settingsFile ||
+    return isProgram || isAnyOf(extensionOf(path), refusedExtensions) || isSettings(path) ||
            liesIn(lower(path), lower(m_folder.controls()));
 }
 
 const std::string& FileGuard::readable(const std::string& path) const
 {
-    if (path == m_settingsFile)
+    if (isSettings(path))
         throw Error("Access denied: " + path);
     return path;
 }
@@ -100,6 +100,13 @@ bool FileGuard::isInside(const std::string& path) const
     const auto chosen = folderOf(m_macros.openedByUser);
     return !chosen.empty() && folderOf(m_folder.macro(m_macros.currentFile)) == chosen &&
            liesIn(path, chosen);
+}
+
+/// Besides the programs' own files, the folder holds the lock and the temporary files of their writes.
+bool FileGuard::isSettings(const std::string& path) const
+{
+    // Names in instructions find a file whatever its case, so any spelling of the folder counts.
+    return liesIn(lower(path), m_settingsFolder);
 }
 
 void FileGuard::addInstructions(InstructionTable& table)

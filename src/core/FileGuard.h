@@ -18,7 +18,9 @@ class InstructionTable;
 /// It judges the resolved path, and that path is the one to open.
 class FileGuard {
 public:
-    FileGuard(const ProgramFolder& folder, std::string settingsFile, const MacroFiles& macros,
+    /// `settingsFolder` holds the settings of both programs. Nothing in it may be changed or read: a device
+    /// that wrote there could set the gateway's password, and one that read there could learn a password.
+    FileGuard(const ProgramFolder& folder, std::string settingsFolder, const MacroFiles& macros,
               SecurityOptions& security, Prompts& prompts);
 
     /// The path of `killstr`, a name in the "Data" folder unless it is absolute, if that file may be changed.
@@ -34,17 +36,18 @@ public:
     /// Whether a path may never be changed. This part of the check asks nothing and shows nothing.
     bool isRestricted(const std::string& path) const;
 
-    /// Passes on a path that an instruction may read or open; fails for the settings store.
+    /// Passes on a path that an instruction may read or open; fails for the settings.
     const std::string& readable(const std::string& path) const;
 
     void addInstructions(InstructionTable& table);
 
 private:
     bool isInside(const std::string& path) const;
+    bool isSettings(const std::string& path) const;
     bool needsPermission(const std::string& path) const { return m_security.mnuReqApp && !isInside(path); }
 
     const ProgramFolder& m_folder;
-    std::string m_settingsFile;
+    std::string m_settingsFolder;
     const MacroFiles& m_macros;
     SecurityOptions& m_security;
     Prompts& m_prompts;

@@ -40,8 +40,8 @@ void DataLines::analogFields(std::string_view line)
     const bool replayed = m_needs.time.stampedLine;
     const bool plotted = replayed || !m_needs.macroOptions.mnuUseA;
     const bool counted = !plotted && !trimLeft(line).empty() && isNumberLed(trimLeft(line).front());
-    if (plotted)
-        m_needs.plot.plotAnalog(line);
+    if (plotted && !m_needs.plot.plotAnalog(line))
+        reportOverflow(line);
     if (counted)
         attemptUnlessErrorsStop(m_needs.inputOptions, m_needs.reports, [&] { countChannels(line); });
     if ((plotted || counted) && !replayed)
@@ -61,6 +61,12 @@ void DataLines::countChannels(std::string_view line)
         const auto field = before(rest, ',');
         channels[channel++].add({leadingNumber(field), moment, std::string(field)});
     }
+}
+
+void DataLines::reportOverflow(std::string_view line)
+{
+    m_needs.reports.lstLog.add("Bad Data, too large once multiplied : " + withoutPasswords(line));
+    m_needs.reports.showStatus("Bad Data, too large");
 }
 
 void DataLines::digital(std::string_view line)

@@ -67,6 +67,7 @@ public:
 private:
     void analogFields(std::string_view line);
     void countChannels(std::string_view line);
+    void reportOverflow(std::string_view line);
     void listIf(bool wanted, std::string_view line);
 
     Needs m_needs;

@@ -41,7 +41,8 @@ public:
         QString m_group;
     };
 
-    /// The file of an application title, in the user's configuration folder.
+    /// The file of an application title, in a folder of the user's configuration folder that the files of
+    /// all titles share.
     static std::string pathFor(std::string_view title);
 
     explicit SettingsStore(std::string_view path);

@@ -58,9 +58,9 @@ Plot::Plot(const Needs& needs)
 
 Plot::~Plot() = default;
 
-void Plot::plotAnalog(std::string_view line)
+bool Plot::plotAnalog(std::string_view line)
 {
-    m_traces->plotAnalog(m_pages->target(), line);
+    return m_traces->plotAnalog(m_pages->target(), line);
 }
 
 void Plot::plotDigital(std::string_view line)

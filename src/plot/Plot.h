@@ -75,8 +75,9 @@ public:
     /// The mouse position's names and "COOR".
     void addValues(ValueTable& table);
 
-    /// Draws, counts and stores the comma-separated fields of a data line.
-    void plotAnalog(std::string_view line);
+    /// Draws, counts and stores the comma-separated fields of a data line. Says whether each of its numbers
+    /// could be multiplied; those that could not are left out.
+    bool plotAnalog(std::string_view line);
     /// Draws and stores a line that begins with "%", while plotting is on.
     void plotDigital(std::string_view line);
     /// Draws a line that begins with "^", "@" or "~", and stores it as its prefix says. A "^" line needs

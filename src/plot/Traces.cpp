@@ -10,6 +10,7 @@
 #include "plot/Grid.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace orvandel {
 
@@ -50,31 +51,39 @@ Traces::Traces(const Ranges& ranges, const DisplayOptions& options, const PlotTi
 {
 }
 
-void Traces::plotAnalog(const Target& page, std::string_view line)
+bool Traces::plotAnalog(const Target& page, std::string_view line)
 {
+    bool fits = true;
     for (std::size_t index = 0; !line.empty(); ++index) {
         const std::size_t length = std::size_t(std::ranges::find(line, ',') - line.begin());
-        plotField(page, index, line.substr(0, length));
+        fits = plotField(page, index, line.substr(0, length)) && fits;
         line.remove_prefix(std::min(length + 1, line.size()));
     }
+    return fits;
 }
 
-void Traces::plotField(const Target& page, std::size_t index, std::string_view field)
+bool Traces::plotField(const Target& page, std::size_t index, std::string_view field)
 {
     const auto value = parseNumber(field);
     if (!value)
-        return;
+        return true;
     m_statistics.widenDataRange(*value);
+    if (index >= plottedFields)
+        return true;
+    // A failure here would end the line: its other fields, its object code and its default routine.
+    if (!std::isfinite(*value * (index == 0 ? *m_ranges.AMUL : m_coordinates.multiplier(page))))
+        return false;
     if (index == 0) {
         const double multiplied = checked(*value * m_ranges.AMUL);
         m_statistics.widenDataRange(multiplied);
         m_statistics.addFirstField({multiplied, m_time.moment()});
         drawFirstField(page, {m_time.plotSeconds, multiplied});
         m_history.add(Record::firstField(multiplied, m_time));
-    } else if (index < plottedFields) {
+    } else {
         plotChannel(page, index, *value, paletteColours[index]);
         m_history.add(Record::channel(int(index), *value, field, m_time));
     }
+    return true;
 }
 
 void Traces::plotChannel(const Target& target, std::size_t channel, double value, Colour colour)

@@ -28,7 +28,9 @@ public:
     Traces(const Ranges& ranges, const DisplayOptions& options, const PlotTime& time,
            const Coordinates& coordinates, Statistics& statistics, History& history);
 
-    void plotAnalog(const Target& page, std::string_view line);
+    /// Says whether every number of the line stays finite once multiplied. One that does not is left out,
+    /// as a field that is no number is, and the other fields are plotted all the same.
+    bool plotAnalog(const Target& page, std::string_view line);
     void plotDigital(const Target& page, std::string_view line);
     /// Counts the value and draws it, but stores nothing.
     void plotChannel(const Target& target, std::size_t channel, double value, Colour colour);
@@ -46,7 +48,7 @@ public:
     DigitalState digital;
 
 private:
-    void plotField(const Target& page, std::size_t index, std::string_view field);
+    bool plotField(const Target& page, std::size_t index, std::string_view field);
     void drawSample(const Target& target, std::size_t trace, std::optional<Picture::Sample>& previous,
                     Picture::Sample sample, Colour colour);
     void drawBits(const Target& page, const DigitalState& state, std::string_view bits, double time);

@@ -2,9 +2,11 @@
 #include "support/Program.h"
 
 #include <filesystem>
+#include <map>
 
 namespace orvandel {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -18,9 +20,8 @@ TEST_F(Program, GuardJudgesWhereANameReallyLeads)
         EXPECT_EQ(app().guard.CheckKill(name), app().folder.data(name));
         EXPECT_THAT(prompts.takeTexts(), IsEmpty()) << name;
     }
-    for (const std::string& name :
-         std::vector<std::string>{"x.Dll ", "x.so", "x.desktop", "a*", "harmless.txt", "../orvandelv3",
-                                  "../controls/x.htm", elsewhere / "settings.conf"}) {
+    for (const std::string& name : std::vector<std::string>{
+             "x.Dll ", "x.so", "x.desktop", "a*", "harmless.txt", "../orvandelv3", "../controls/x.htm"}) {
         EXPECT_FALSE(app().guard.CheckKill(name));
         EXPECT_THAT(prompts.takeTexts(), ElementsAre(HasSubstr("Access denied"))) << name;
     }
@@ -30,7 +31,65 @@ TEST_F(Program, GuardJudgesWhereANameReallyLeads)
         EXPECT_EQ(prompts.boxes.at(0).defaultAnswer, Answer::No);
         EXPECT_THAT(prompts.takeTexts(), ElementsAre(HasSubstr("Allow access?"))) << name;
     }
-    EXPECT_THROW(app().guard.readable(elsewhere / "settings.conf"), Error);
+}
+
+/// What the folder of the settings holds, file by file.
+static std::map<std::string, std::string> settingsOf(const TemporaryFolder& elsewhere)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(elsewhere / "settings"))
+        if (entry.is_regular_file())
+            files[entry.path()] =
+                elsewhere.read(std::filesystem::relative(entry.path(), elsewhere.path()).native());
+    return files;
+}
+
+TEST_F(Program, GuardRefusesEverySettingsFileWhateverTheAnswer)
+{
+    const auto gateway = elsewhere.write("settings/QvxServer.conf", "[settings]\nport=1\n");
+    const auto fromData = std::filesystem::relative(gateway, folder / "Data").native();
+    std::filesystem::create_symlink(elsewhere / "settings", folder / "Data/cfg");
+    state().macroFiles.currentFile = state().macroFiles.openedByUser = gateway;
+
+    for (const std::string& name : std::vector<std::string>{
+             gateway, fromData, replaceAll(fromData, "/", "\\"), upper(fromData), "cfg/QvxServer.conf",
+             "cfg/OrvandelV3.conf", "cfg/OrvandelV3.conf.lock", elsewhere / "settings/new/notes.txt"}) {
+        prompts.answers = {Answer::Yes};
+        EXPECT_FALSE(app().guard.CheckKill(name)) << name;
+        EXPECT_THAT(prompts.takeTexts(), ElementsAre(HasSubstr("Access denied"))) << name;
+        EXPECT_THROW(app().guard.readable(app().folder.data(name)), Error) << name;
+    }
+}
+
+TEST_F(Program, NoInstructionWritesBesideTheSettings)
+{
+    const auto gateway = elsewhere.write("settings/QvxServer.conf", "[settings]\nport=1\n");
+    const auto stem = elsewhere / "settings/QvxServer";
+    const auto fromData = std::filesystem::relative(gateway, folder / "Data").native();
+    folder.write("Macro/page.htm", "<p>(AMAX)</p>");
+    const auto before = settingsOf(elsewhere);
+
+    for (const std::string& lines : std::vector<std::string>{
+             concat("!NAMD ", fromData, "\r!TSMP OFF\r!LOGR [settings]\r!LOGR defaultpassword=EVIL"),
+             concat("!NAMD ", gateway, "\r!LIMD 1"),
+             concat("!NAMD ", gateway, "\r!DELD"),
+             concat("!NAMM ", gateway, "\r!SAVM ON\rdefaultpassword=EVIL\r!DELM"),
+             concat("!TMPL page.htm,", gateway),
+             concat("!APDT OFF\r!SAVP ", stem),
+             concat("!SNAP ", stem),
+         }) {
+        prompts.answers = std::deque(8, Answer::Yes);
+        send(lines);
+        EXPECT_EQ(settingsOf(elsewhere), before) << lines;
+        EXPECT_THAT(prompts.takeTexts(), Contains(HasSubstr("Access denied"))) << lines;
+    }
+
+    // The configuration dialog takes any name, and each instruction that writes to the log asks again.
+    state().fileOptions.txtDatFileName = gateway;
+    prompts.answers = std::deque(8, Answer::Yes);
+    send("!SAVD ON\r5\r!LOGR defaultpassword=EVIL\r!LOGD x\r!LIMD 1\r!DELD");
+    EXPECT_EQ(settingsOf(elsewhere), before);
+    EXPECT_THAT(prompts.takeTexts(), Contains(HasSubstr("Access denied")));
 }
 
 TEST_F(Program, GuardRefusesANameThatLeavesNoFileToWrite)

@@ -1,3 +1,4 @@
+#include "app/Application.h"
 #include "support/Program.h"
 
 namespace orvandel {
@@ -97,6 +98,19 @@ TEST_F(Program, InHistoryModeOnlyStampsMoveThePlotTime)
         EXPECT_EQ(replyTo(concat(line, "\r!GETT")), seconds) << line;
     EXPECT_EQ(state().history.DatPointer(), 6u);
     EXPECT_THAT(takeLog(), ElementsAre(">14:05:07 Type mismatch"));
+}
+
+TEST_F(Program, ANumberTooLargeOnceMultipliedIsReportedAndTheRestIsPlotted)
+{
+    send("!PLOT ON\r!POBJ oAnalog.C=!SEND (AINVAL0) (AINVAL1)\r!AMUL 1e308");
+    EXPECT_EQ(replyTo("5,1e-300,5"), "? 100000000");
+    EXPECT_THAT(takeLog(), ElementsAre("Bad Data, too large once multiplied : 5,1e-300,5"));
+    EXPECT_EQ(*app().reports.status, "14:05:00:Bad Data, too large");
+
+    EXPECT_EQ(replyTo("1e-300,2e-300"), "100000000 200000000");
+    EXPECT_EQ(replyTo("!AMUL 1\r3,4"), "3 4");
+    EXPECT_THAT(tagsOf(state().history), ElementsAre("A1", "A0", "A1", "A0", "A1"));
+    EXPECT_THAT(takeLog(), IsEmpty());
 }
 
 } // namespace

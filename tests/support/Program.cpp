@@ -27,7 +27,7 @@ void Program::restart()
         .keyring = keyring,
         .SerialComm = port,
         .programPath = folder / "OrvandelV3",
-        .settingsFile = elsewhere / "settings.conf",
+        .settingsFile = elsewhere / "settings/OrvandelV3.conf",
     });
     Form_Load(app(), [](std::string_view) {});
     settle();

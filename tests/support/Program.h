@@ -54,7 +54,7 @@ protected:
     FakeSerialPort port;
     /// The program folder.
     TemporaryFolder folder;
-    /// A folder outside it, which also holds the settings.
+    /// A folder outside it. Its folder "settings" holds the settings.
     TemporaryFolder elsewhere;
 
 private:
