@@ -5,6 +5,7 @@
 #include "platform/Number.h"
 #include "platform/Text.h"
 #include "plot/Picture.h"
+#include "plot/Stroke.h"
 
 #include <QPainter>
 
@@ -34,31 +35,40 @@ QString scaleText(std::string_view text)
     return toQString(text.substr(0, 200));
 }
 
-class GridPainter {
+/// A size of text, and its measures.
+struct Font {
+    double points;
+    QFontMetricsF metrics;
+};
+
+/// Works out where the lines and texts of a grid go. A text goes only where it is clear of the lines, of the
+/// picture's outermost pixels, on which a plot area has its border, and of the texts placed before it.
+class GridLayOut {
 public:
-    GridPainter(QPainter& painter, QSizeF size, const QRectF& area, const Axes& axes, const GridStyle& style)
-        : m_painter(painter)
-        , m_size(size)
+    GridLayOut(QSizeF size, double pixelRatio, const QRectF& area, const Axes& axes, const GridStyle& style)
+        : m_size(size)
+        , m_pixelRatio(pixelRatio)
         , m_area(area)
         , m_axes(axes)
         , m_style(style)
         , m_gap(std::clamp(std::min(size.width() / 160, size.height() / 90), 2.0, 8.0))
         , m_smallest(std::clamp(largestTwoRows(), smallestFittedText, smallestText))
+        , m_inside(QRectF(QPointF(), size).adjusted(1, 1, -1, -1))
     {
     }
 
-    void paint()
+    GridLayout take() &&
     {
         const auto rows = m_axes.isLogarithmic() ? decades() : equalRows();
         const auto columns = equalColumns();
         if (m_style.showLines)
-            paintLines(rows, columns);
+            addLines(rows, columns);
         if (m_style.showScales) {
-            m_painter.setPen(toQColor(m_style.colorText));
-            paintValues(rows);
-            paintTimeLabel(paintTimes(columns));
-            paintUnits();
+            addValues(rows);
+            addTimeLabel(addTimes(columns));
+            addUnits();
         }
+        return std::move(m_layout);
     }
 
 private:
@@ -112,42 +122,41 @@ private:
         return text;
     }
 
-    void paintLines(const std::vector<Tick>& rows, const std::vector<Tick>& columns)
+    void addLines(const std::vector<Tick>& rows, const std::vector<Tick>& columns)
     {
         if (m_axes.isLogarithmic() && m_area.height() / m_axes.valueSpan() >= narrowestDecadeWithMinorLines)
-            paintMinorLines();
+            addMinorLines();
         for (const auto& [y, text] : rows)
-            paintLine({m_area.left(), y}, {m_area.right(), y}, m_style.widthGrid, m_style.colorGrid);
+            addLine({m_area.left(), y}, {m_area.right(), y}, m_style.widthGrid, m_style.colorGrid);
         for (const auto& [x, text] : columns)
-            paintLine({x, m_area.top()}, {x, m_area.bottom()}, m_style.widthGrid, m_style.colorGrid);
+            addLine({x, m_area.top()}, {x, m_area.bottom()}, m_style.widthGrid, m_style.colorGrid);
     }
 
-    void paintMinorLines()
+    void addMinorLines()
     {
         for (double power = std::floor(m_axes.lo()); power < m_axes.hi(); ++power) {
             for (int multiple = 2; multiple <= 9; ++multiple) {
                 const double y = yOf(power + std::log10(multiple));
                 if (y > m_area.top() && y < m_area.bottom())
-                    paintLine({m_area.left(), y}, {m_area.right(), y}, 1, m_style.colorMGrid);
+                    addLine({m_area.left(), y}, {m_area.right(), y}, 1, m_style.colorMGrid);
             }
         }
     }
 
     /// A level or upright line, as a block of whole pixels.
-    void paintLine(QPointF from, QPointF to, int width, Colour colour)
+    void addLine(QPointF from, QPointF to, int width, Colour colour)
     {
-        const double ratio = m_painter.device()->devicePixelRatio();
-        const int pixels = pixelWidth(width, ratio);
+        const int pixels = pixelWidth(width, m_pixelRatio);
         const auto edge = [&](QPointF end, double side) {
-            return QPointF(snapped(end.x() * ratio, pixels) + side * pixels / 2,
-                           snapped(end.y() * ratio, pixels) + side * pixels / 2) /
-                   ratio;
+            return QPointF(snapped(end.x() * m_pixelRatio, pixels) + side * pixels / 2,
+                           snapped(end.y() * m_pixelRatio, pixels) + side * pixels / 2) /
+                   m_pixelRatio;
         };
-        m_painter.fillRect(QRectF(edge(from, -1), edge(to, 1)), toQColor(colour));
+        m_layout.lines.push_back({QRectF(edge(from, -1), edge(to, 1)), colour});
     }
 
     /// The largest size, in points, at which the times and the time label fit one above the other under the
-    /// graduated area, where paintTimes() and paintTimeLabel() place them.
+    /// graduated area, where addTimes() and addTimeLabel() place them.
     double largestTwoRows() const
     {
         const QFontMetricsF hundredPixels(plotFont(100 / pixelsPerPoint));
@@ -157,8 +166,8 @@ private:
         return std::floor(room / perPixel) / pixelsPerPoint;
     }
 
-    /// Sets the font whose size is the picture's width over `divisor`, or less until `fits` says yes.
-    QFontMetricsF chooseFont(double divisor, auto fits)
+    /// The font whose size is the picture's width over `divisor`, or less until `fits` says yes.
+    Font chooseFont(double divisor, auto fits) const
     {
         double points = std::max(m_size.width() * twipsPerPixel / divisor, m_smallest);
         // Two lines share the bottom margin, and the other texts should not outgrow them.
@@ -166,11 +175,10 @@ private:
         points = std::max(std::min(points, tallest * 1250 / divisor), m_smallest);
         while (points > m_smallest && !fits(QFontMetricsF(plotFont(points))))
             points = std::max(points * 0.92, m_smallest);
-        m_painter.setFont(plotFont(points));
-        return QFontMetricsF(m_painter.font());
+        return {points, QFontMetricsF(plotFont(points))};
     }
 
-    QFontMetricsF chooseFont(double divisor, const std::vector<Tick>& ticks, double room)
+    Font chooseFont(double divisor, const std::vector<Tick>& ticks, double room) const
     {
         return chooseFont(divisor, [&](const QFontMetricsF& metrics) {
             return std::ranges::all_of(
@@ -178,21 +186,33 @@ private:
         });
     }
 
-    void paintText(double x, double baseline, const QString& text)
+    /// Says whether the text was clear to go there.
+    bool place(const Font& font, double x, double baseline, const QString& text)
     {
-        m_painter.drawText(QPointF(std::round(std::max(x, 0.0)), std::round(baseline)), text);
+        const QPointF at(std::round(std::max(x, 0.0)), std::round(baseline));
+        // Whole pixels, so that no pixel holds ink of two things.
+        const QRectF box = font.metrics.tightBoundingRect(text).translated(at).toAlignedRect();
+        const auto crosses = [&](const QRectF& taken) { return taken.intersects(box); };
+        if (!m_inside.contains(box) ||
+            std::ranges::any_of(m_layout.lines, crosses, &GridLayout::Line::block) ||
+            std::ranges::any_of(m_layout.texts, crosses, &GridLayout::Text::box))
+            return false;
+        m_layout.texts.push_back({text, at, font.points, box});
+        return true;
     }
 
-    void paintValues(const std::vector<Tick>& rows)
+    void addValues(const std::vector<Tick>& rows)
     {
         const double right = m_area.left() - m_gap;
-        const auto metrics = chooseFont(1500, rows, right - 1);
+        const auto font = chooseFont(1500, rows, right - 1);
         double free = 0;
         for (const auto& [y, text] : rows) {
             if (y < free)
                 continue;
-            paintText(right - metrics.horizontalAdvance(text), y + metrics.capHeight() / 2, text);
-            free = y + metrics.ascent() + 1;
+            if (place(font, right - font.metrics.horizontalAdvance(text), y + font.metrics.capHeight() / 2,
+                      text))
+                m_valuesBottom = m_layout.texts.back().box.bottom();
+            free = y + font.metrics.ascent() + 1;
         }
     }
 
@@ -203,57 +223,64 @@ private:
         double left;
     };
 
-    TimeRow paintTimes(const std::vector<Tick>& columns)
+    TimeRow addTimes(const std::vector<Tick>& columns)
     {
         const double divisor = m_style.timeFormat.start ? 1800 : 1500;
-        const auto metrics = chooseFont(divisor, columns, 2 * (m_size.width() - m_area.right()));
-        const double baseline = std::min(
-            m_area.bottom() + m_gap + rowSpacing + metrics.capHeight() * timeRowHeight, m_size.height() - 2);
+        const auto font = chooseFont(divisor, columns, 2 * (m_size.width() - m_area.right()));
+        const QFontMetricsF& metrics = font.metrics;
+        // Where texts are large beside the gap, the lowest value would reach into the times.
+        const double baseline =
+            std::min(std::max(m_area.bottom() + m_gap + rowSpacing + metrics.capHeight() * timeRowHeight,
+                              m_valuesBottom + metrics.capHeight()),
+                     m_size.height() - 2);
         double free = -m_size.width();
         for (const auto& [x, text] : columns) {
             const double width = metrics.horizontalAdvance(text);
             const double left = std::min(x - width / 2, m_size.width() - width);
             if (left < free)
                 continue;
-            paintText(left, baseline, text);
+            place(font, left, baseline, text);
             free = left + width + metrics.averageCharWidth();
         }
         const Tick& first = columns.front();
         return {baseline, std::max(first.position - metrics.horizontalAdvance(first.text) / 2, 0.0)};
     }
 
-    void paintTimeLabel(TimeRow times)
+    void addTimeLabel(TimeRow times)
     {
         const Tick label{m_area.center().x(), scaleText(m_style.xLabel)};
-        const auto metrics = chooseFont(1250, {label}, m_area.width());
+        const auto font = chooseFont(1250, {label}, m_area.width());
+        const QFontMetricsF& metrics = font.metrics;
         const double baseline = std::min((times.baseline + m_size.height() + metrics.capHeight()) / 2,
                                          m_size.height() - metrics.descent());
-        if (baseline - metrics.capHeight() >= times.baseline + rowSpacing)
-            return paintText(label.position - metrics.horizontalAdvance(label.text) / 2, baseline,
-                             label.text);
+        if (baseline - metrics.capHeight() >= times.baseline + rowSpacing &&
+            place(font, label.position - metrics.horizontalAdvance(label.text) / 2, baseline, label.text))
+            return;
 
         // An area too low for two rows of the smallest texts has the label in the corner, before the times.
         const double room = times.left - 2 * m_gap;
-        if (chooseFont(1250, {label}, room).horizontalAdvance(label.text) <= room)
-            paintText(m_gap, times.baseline, label.text);
+        const auto cornerFont = chooseFont(1250, {label}, room);
+        if (cornerFont.metrics.horizontalAdvance(label.text) <= room)
+            place(cornerFont, m_gap, times.baseline, label.text);
     }
 
-    void paintUnits()
+    void addUnits()
     {
         const Tick label{m_area.left(), scaleText(m_style.Aunits)};
-        const auto metrics = chooseFont(1250, {label}, m_size.width() - 2 * m_gap);
+        const auto font = chooseFont(1250, {label}, m_size.width() - 2 * m_gap);
+        const QFontMetricsF& metrics = font.metrics;
         const double centred = label.position - metrics.horizontalAdvance(label.text) / 2;
         const double baseline = m_area.top() - m_gap - metrics.capHeight() * 0.7;
         const double highest = metrics.capHeight() + 2;
         // A low plot area has no room above its top value, so the label moves out of that one's way.
         if (baseline < highest)
-            paintText(m_area.left() + m_gap, highest, label.text);
+            place(font, m_area.left() + m_gap, highest, label.text);
         else
-            paintText(std::max(m_gap, centred), baseline, label.text);
+            place(font, std::max(m_gap, centred), baseline, label.text);
     }
 
-    QPainter& m_painter;
     QSizeF m_size;
+    double m_pixelRatio;
     /// The graduated area.
     QRectF m_area;
     const Axes& m_axes;
@@ -262,7 +289,22 @@ private:
     double m_gap;
     /// No text is smaller.
     double m_smallest;
+    /// Where texts may go: not on the outermost pixels.
+    QRectF m_inside;
+    double m_valuesBottom = -std::numeric_limits<double>::infinity();
+    GridLayout m_layout;
 };
+
+void paint(QPainter& painter, const GridLayout& layout, Colour textColour)
+{
+    for (const auto& [block, colour] : layout.lines)
+        painter.fillRect(block, toQColor(colour));
+    painter.setPen(toQColor(textColour));
+    for (const auto& text : layout.texts) {
+        painter.setFont(plotFont(text.points));
+        painter.drawText(text.baseline, text.text);
+    }
+}
 
 } // namespace
 
@@ -288,8 +330,15 @@ void drawGrid(const Target& target, GridStyle style)
     const QRectF area = target.picture.toPixels(target.axes.graduatedArea());
     target.picture.paintLater([size = target.picture.size(), area, axes = target.axes,
                                style = std::move(style)](QPainter& painter) {
-        GridPainter(painter, size, area, axes, style).paint();
+        paint(painter, layOutGrid(size, painter.device()->devicePixelRatio(), area, axes, style),
+              style.colorText);
     });
+}
+
+GridLayout layOutGrid(QSizeF size, double pixelRatio, const QRectF& area, const Axes& axes,
+                      const GridStyle& style)
+{
+    return GridLayOut(size, pixelRatio, area, axes, style).take();
 }
 
 QFont plotFont(double points)

@@ -4,11 +4,14 @@
 #include "plot/Coordinates.h"
 
 #include <QFont>
+#include <QRectF>
 
 #include <string>
+#include <vector>
 
 namespace orvandel {
 
+class Axes;
 struct DisplayOptions;
 
 inline constexpr int mostGridLines = 1000;
@@ -32,8 +35,32 @@ struct GridStyle {
     TimeFormat timeFormat;
 };
 
+/// What a grid shows, in the pixels of its picture.
+struct GridLayout {
+    struct Line {
+        QRectF block;
+        Colour colour;
+    };
+    struct Text {
+        QString text;
+        QPointF baseline;
+        double points;
+        /// The whole pixels that its ink may touch.
+        QRectF box;
+    };
+
+    std::vector<Line> lines;
+    /// None crosses a line, another text or the picture's outermost pixels.
+    std::vector<Text> texts;
+};
+
 /// Draws the grid lines, scale values and labels. The target's axes must be valid.
 void drawGrid(const Target& target, GridStyle style);
+
+/// Where the grid goes on a picture of `size` whose graduated area is `area`. A text that finds no clear
+/// place is left out.
+GridLayout layOutGrid(QSizeF size, double pixelRatio, const QRectF& area, const Axes& axes,
+                      const GridStyle& style);
 
 /// The font of all text on a picture.
 QFont plotFont(double points);

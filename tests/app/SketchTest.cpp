@@ -93,8 +93,10 @@ TEST(RealProgram, PlotsWhatTheSketchSends)
     program.start({"connect.vqm"});
     ASSERT_EQ(line.readLine(), "ready");
 
-    // A plot left running for hours must scroll on and drop its oldest points, not stop at the edge.
-    const std::string setUp = "\r!TITL Pin ADC0\r!SPAN 0,1023\r!PNTS 10000\r!FLSH ON\r!SHFT ON\r!PLOT ON\r";
+    // A plot left running for hours must scroll on in small steps and drop its oldest points, not stop at the
+    // edge.
+    const std::string setUp =
+        "\r!TITL Pin ADC0\r!SPAN 0,1023\r!PNTS 10000\r!FLSH ON\r!SHFT ON\r!SAMT 1\r!PLOT ON\r";
     Microcontroller chip(flash, line);
     chip.applyToAdc0(1000);
     chip.runLines(int(std::ranges::count(setUp, '\r')) + 4);
