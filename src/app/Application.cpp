@@ -19,7 +19,7 @@ Application::Application(const Environment& environment)
     , fileTypes(environment.programPath, store.section(), environment.shell, environment.prompts)
     , link({environment.clock, environment.prompts, environment.keyring, environment.SerialComm, store,
             reports, state.rawdatain, state.inputOptions, state.security})
-    , upload(store, environment.keyring)
+    , upload(store, environment.keyring, environment.prompts)
     , macros({
           .clock = environment.clock,
           .prompts = environment.prompts,

@@ -1,5 +1,6 @@
 #include "platform/Keyring.h"
 
+#include "platform/Error.h"
 #include "platform/Text.h"
 
 #include <QEventLoop>
@@ -20,6 +21,31 @@ bool succeeds(QKeychain::Job& job, std::string_view name)
     return job.error() == QKeychain::NoError;
 }
 
+/// The library's own text, where it says more than "Unknown error", only adds to the reason.
+std::string reasonOf(const QKeychain::Job& job)
+{
+    switch (job.error()) {
+    case QKeychain::NoBackendAvailable:
+    case QKeychain::NotImplemented:
+        return "No keyring service answers on this desktop.";
+    case QKeychain::AccessDeniedByUser:
+        return "The keyring was not unlocked.";
+    case QKeychain::AccessDenied:
+        return "The keyring refused access.";
+    default:
+        const std::string detail = toBytes(job.errorString());
+        return detail.empty() || detail == "Unknown error"
+                   ? "The desktop's keyring did not answer."
+                   : concat("The desktop's keyring did not answer (", detail, ").");
+    }
+}
+
+void mustSucceed(QKeychain::Job& job, std::string_view name)
+{
+    if (!succeeds(job, name))
+        throw Error(reasonOf(job));
+}
+
 } // namespace
 
 DesktopKeyring::DesktopKeyring(std::string service)
@@ -35,15 +61,15 @@ std::optional<std::string> DesktopKeyring::read(std::string_view name)
     return toBytes(job.textData());
 }
 
-bool DesktopKeyring::write(std::string_view name, std::string_view password)
+void DesktopKeyring::write(std::string_view name, std::string_view password)
 {
     if (password.empty()) {
         QKeychain::DeletePasswordJob job(toQString(m_service));
-        return succeeds(job, name);
+        return mustSucceed(job, name);
     }
     QKeychain::WritePasswordJob job(toQString(m_service));
     job.setTextData(toQString(password));
-    return succeeds(job, name);
+    mustSucceed(job, name);
 }
 
 } // namespace orvandel

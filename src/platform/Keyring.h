@@ -11,9 +11,11 @@ class Keyring {
 public:
     virtual ~Keyring() = default;
 
+    /// Nothing where the entry is absent, or no keyring answers.
     virtual std::optional<std::string> read(std::string_view name) = 0;
-    /// False when there is no keyring, or it would not take the password. An empty one removes the entry.
-    virtual bool write(std::string_view name, std::string_view password) = 0;
+    /// An empty password removes the entry. Throws `Error`, with the keyring's reason, where there is no
+    /// keyring or it will not take the password.
+    virtual void write(std::string_view name, std::string_view password) = 0;
 };
 
 /// The keyring of the user's desktop. A call waits for it, running the event loop.
@@ -22,7 +24,7 @@ public:
     explicit DesktopKeyring(std::string service);
 
     std::optional<std::string> read(std::string_view name) override;
-    bool write(std::string_view name, std::string_view password) override;
+    void write(std::string_view name, std::string_view password) override;
 
 private:
     std::string m_service;

@@ -1,7 +1,6 @@
 #include "platform/SettingsStore.h"
 
 #include "platform/Error.h"
-#include "platform/Keyring.h"
 #include "platform/Number.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -20,11 +19,6 @@ QString escaped(std::string_view name)
 {
     const auto encoded = QByteArray::fromStdString(lower(name)).toPercentEncoding({}, "-.~", '-');
     return name.empty() ? QStringLiteral("-") : QString::fromLatin1(encoded);
-}
-
-std::string inKeyring(std::string_view name)
-{
-    return concat(name, "_InKeyring");
 }
 
 /// QSettings keeps the permissions of a file that it rewrites, so they are set before it ever does.
@@ -87,20 +81,6 @@ void SettingsStore::Section::saveNumber(std::string_view name, double number) co
 void SettingsStore::Section::saveBool(std::string_view name, bool on) const
 {
     save(name, on ? "True" : "False");
-}
-
-void SettingsStore::Section::savePassword(std::string_view name, std::string_view password,
-                                          Keyring& keyring) const
-{
-    const bool needsKeyring = !password.empty() || getBool(inKeyring(name), false);
-    const bool kept = needsKeyring && keyring.write(name, password) && !password.empty();
-    saveBool(inKeyring(name), kept);
-    save(name, kept ? "" : password);
-}
-
-std::string SettingsStore::Section::getPassword(std::string_view name, Keyring& keyring) const
-{
-    return getBool(inKeyring(name), false) ? keyring.read(name).value_or("") : get(name);
 }
 
 std::string SettingsStore::pathFor(std::string_view title)

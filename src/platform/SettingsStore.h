@@ -7,8 +7,6 @@
 
 namespace orvandel {
 
-class Keyring;
-
 /// What outlives a run of the program: texts by section and name, both without regard to case, in a file
 /// that only its owner can read.
 class SettingsStore {
@@ -26,11 +24,6 @@ public:
         void saveNumber(std::string_view name, double number) const;
         /// Writes "True" or "False".
         void saveBool(std::string_view name, bool on) const;
-
-        /// A password goes to the keyring, and into the file only where there is no keyring.
-        void savePassword(std::string_view name, std::string_view password, Keyring& keyring) const;
-        /// Does not touch the keyring unless a password was saved there.
-        std::string getPassword(std::string_view name, Keyring& keyring) const;
 
     private:
         friend SettingsStore;

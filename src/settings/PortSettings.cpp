@@ -8,9 +8,9 @@
 
 namespace orvandel {
 
-PortSettings::PortSettings(SettingsStore& store, Keyring& keyring, InputBuffer& rawdatain)
+PortSettings::PortSettings(SettingsStore& store, Keyring& keyring, Prompts& prompts, InputBuffer& rawdatain)
     : m_stored(store.section())
-    , m_keyring(keyring)
+    , m_passwords(m_stored, keyring, prompts)
     , m_buffer(rawdatain)
 {
     reloadLineDefaults();
@@ -20,7 +20,7 @@ PortSettings::PortSettings(SettingsStore& store, Keyring& keyring, InputBuffer& 
     optTCP = m_stored.get("SER_TCP") == "TCP";
     txtIP = m_stored.get("IP");
     txtPort = m_stored.get("Portnum", defaultGatewayPort);
-    txtPassword = m_stored.getPassword("PSWD", m_keyring);
+    txtPassword = m_passwords.load("PSWD");
 
     mnuAutoConnect = m_stored.getBool("AutoConnect", false);
     mnuAutoConnect.changed.connect([this] { m_stored.saveBool("AutoConnect", mnuAutoConnect); });
@@ -58,7 +58,7 @@ void PortSettings::cmdTCPDef_Click()
     m_stored.save("SER_TCP", "TCP");
     m_stored.save("IP", *txtIP);
     m_stored.save("Portnum", *txtPort);
-    m_stored.savePassword("PSWD", *txtPassword, m_keyring);
+    m_passwords.save("PSWD", *txtPassword, "TCP password");
     m_stored.saveNumber("Echo_On", *chkMicroEcho);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/SavedPasswords.h"
 #include "platform/SerialSettings.h"
 #include "platform/Setting.h"
-#include "platform/SettingsStore.h"
 
 #include <cstdint>
 
@@ -17,7 +17,7 @@ public:
     static constexpr int numberedPorts = 9;
 
     /// Starts with the stored defaults, and gives the input buffer its stored queue size.
-    PortSettings(SettingsStore& store, Keyring& keyring, InputBuffer& rawdatain);
+    PortSettings(SettingsStore& store, Keyring& keyring, Prompts& prompts, InputBuffer& rawdatain);
 
     /// For a new plot: goes back to the stored baud rate, frame, queue size, "DTR" and "RTS". The queue size
     /// stays above what is queued.
@@ -25,7 +25,8 @@ public:
 
     /// Stores the serial settings, and "Serial" as the connection type.
     void cmdDefault_Click();
-    /// Stores the TCP settings, and "TCP" as the connection type.
+    /// Stores the TCP settings, and "TCP" as the connection type. A password that cannot be kept safe is only
+    /// used until the program ends.
     void cmdTCPDef_Click();
     /// Stores the choice of port alone, as the program does when it ends.
     void savePort();
@@ -57,7 +58,7 @@ public:
 
 private:
     SettingsStore::Section m_stored;
-    Keyring& m_keyring;
+    SavedPasswords m_passwords;
     InputBuffer& m_buffer;
 };
 

@@ -20,20 +20,20 @@ constexpr StoredField plainFields[] = {
 
 } // namespace
 
-UploadSettings::UploadSettings(SettingsStore& store, Keyring& keyring)
+UploadSettings::UploadSettings(SettingsStore& store, Keyring& keyring, Prompts& prompts)
     : m_stored(store.section())
-    , m_keyring(keyring)
+    , m_passwords(m_stored, keyring, prompts)
 {
     for (const auto& field : plainFields)
         this->*field.setting = m_stored.get(field.name, field.fallback);
-    txtFTPPassword = m_stored.getPassword("FTPPASS", m_keyring);
+    txtFTPPassword = m_passwords.load("FTPPASS");
 }
 
 void UploadSettings::cmdFTPSet_Click()
 {
     for (const auto& field : plainFields)
         m_stored.save(field.name, *(this->*field.setting));
-    m_stored.savePassword("FTPPASS", *txtFTPPassword, m_keyring);
+    m_passwords.save("FTPPASS", *txtFTPPassword, "upload password");
 }
 
 void UploadSettings::addInstructions(InstructionTable& table)

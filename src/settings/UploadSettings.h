@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/SavedPasswords.h"
 #include "platform/Setting.h"
-#include "platform/SettingsStore.h"
 
 namespace orvandel {
 
@@ -11,7 +11,7 @@ class InstructionTable;
 class UploadSettings {
 public:
     /// Starts with the stored defaults.
-    UploadSettings(SettingsStore& store, Keyring& keyring);
+    UploadSettings(SettingsStore& store, Keyring& keyring, Prompts& prompts);
 
     /// Stores them as the defaults.
     void cmdFTPSet_Click();
@@ -27,7 +27,7 @@ public:
 
 private:
     SettingsStore::Section m_stored;
-    Keyring& m_keyring;
+    SavedPasswords m_passwords;
 };
 
 } // namespace orvandel

@@ -1,10 +1,10 @@
 #include "support/Files.h"
 
+#include "platform/Error.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
-#include "support/Fakes.h"
 
 #include <gmock/gmock.h>
 
@@ -81,24 +81,6 @@ TEST(SettingsStore, NamesFromOutsideReachNoOtherSection)
         }
     }
     EXPECT_EQ(store.section().get("startupmac"), "mine");
-}
-
-TEST(SettingsStore, PasswordsStayOutOfTheFileWhereThereIsAKeyring)
-{
-    const TemporaryFolder root;
-    SettingsStore store(root / "store.conf");
-    FakeKeyring keyring;
-    store.section().savePassword("PSWD", "", keyring);
-    EXPECT_EQ(store.section().getPassword("PSWD", keyring), "");
-    EXPECT_EQ(keyring.uses, 0);
-
-    for (const bool available : {false, true}) {
-        keyring.available = available;
-        store.section().savePassword("PSWD", "sesame", keyring);
-        store.flush();
-        EXPECT_EQ(store.section().getPassword("PSWD", keyring), "sesame");
-        EXPECT_EQ(contains(root.read("store.conf"), "sesame"), !available);
-    }
 }
 
 } // namespace orvandel

@@ -197,7 +197,7 @@ TEST_F(TcpLink, StoresItsPasswordInTheKeyring)
     link.settings.cmdTCPDef_Click();
     store.flush();
     EXPECT_THAT(folder.read("settings.conf"), Not(HasSubstr("s3cret")));
-    const PortSettings restarted(store, keyring, state.rawdatain);
+    const PortSettings restarted(store, keyring, prompts, state.rawdatain);
     EXPECT_TRUE(restarted.optTCP);
     EXPECT_EQ(restarted.password(), "s3cret");
     EXPECT_EQ(restarted.tcpPort(), server.serverPort());

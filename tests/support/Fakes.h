@@ -119,24 +119,29 @@ public:
     std::vector<std::vector<std::string>> started;
 };
 
+/// A keyring that can stop answering, and start again, as a desktop's does when its service is not running.
 class FakeKeyring final : public Keyring {
 public:
     std::optional<std::string> read(std::string_view name) override
     {
         ++uses;
         const auto entry = passwords.find(std::string(name));
-        return entry == passwords.end() ? std::nullopt : std::optional(entry->second);
+        return !available || entry == passwords.end() ? std::nullopt : std::optional(entry->second);
     }
 
-    bool write(std::string_view name, std::string_view password) override
+    void write(std::string_view name, std::string_view password) override
     {
         ++uses;
-        if (available)
+        if (!available)
+            throw Error(refusal);
+        if (password.empty())
+            passwords.erase(std::string(name));
+        else
             passwords[std::string(name)] = password;
-        return available;
     }
 
     bool available = true;
+    std::string refusal = "No keyring service is running.";
     std::map<std::string, std::string> passwords;
     int uses = 0;
 };

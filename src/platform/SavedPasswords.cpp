@@ -1,0 +1,79 @@
+#include "platform/SavedPasswords.h"
+
+#include "platform/Error.h"
+#include "platform/Keyring.h"
+#include "platform/Prompts.h"
+#include "platform/Text.h"
+
+namespace orvandel {
+
+namespace {
+
+std::string flagOf(std::string_view name)
+{
+    return concat(name, "_InKeyring");
+}
+
+} // namespace
+
+SavedPasswords::SavedPasswords(SettingsStore::Section section, Keyring& keyring, Prompts& prompts)
+    : m_section(section)
+    , m_keyring(keyring)
+    , m_prompts(prompts)
+{
+}
+
+std::string SavedPasswords::load(std::string_view name)
+{
+    if (isInKeyring(name))
+        return m_keyring.read(name).value_or("");
+    std::string password = m_section.get(name);
+    if (password.empty())
+        return password;
+    try {
+        m_keyring.write(name, password);
+        markInKeyring(name, true);
+    } catch (const Error&) {
+        // It stays where it is, and is used; the next start tries again.
+    }
+    return password;
+}
+
+void SavedPasswords::save(std::string_view name, std::string_view password, std::string_view what)
+{
+    if (password.empty()) {
+        // An empty box stands for the default password, which is no secret, so this needs no keyring. An
+        // entry that the keyring will not remove now is no longer read.
+        if (isInKeyring(name)) {
+            try {
+                m_keyring.write(name, {});
+            } catch (const Error&) {
+            }
+        }
+        markInKeyring(name, false);
+        return;
+    }
+    try {
+        m_keyring.write(name, password);
+        markInKeyring(name, true);
+    } catch (const Error& error) {
+        m_prompts.show({.text = concat("The ", what, " could not be saved. ", error.what(), "\n\n",
+                                       "It stays in use until the program ends. It was not written into the ",
+                                       "settings file, which would hold it as plain text."),
+                        .icon = MessageBox::Icon::Warning});
+    }
+}
+
+bool SavedPasswords::isInKeyring(std::string_view name) const
+{
+    return m_section.getBool(flagOf(name), false);
+}
+
+/// The settings file holds no password either way: in the keyring, or the default.
+void SavedPasswords::markInKeyring(std::string_view name, bool inKeyring)
+{
+    m_section.saveBool(flagOf(name), inKeyring);
+    m_section.save(name, "");
+}
+
+} // namespace orvandel
