@@ -41,7 +41,7 @@ protected:
     std::string settingsFile()
     {
         app().store.flush();
-        return elsewhere.read("settings.conf");
+        return elsewhere.read("settings/OrvandelV3.conf");
     }
 };
 
