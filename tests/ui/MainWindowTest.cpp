@@ -96,6 +96,33 @@ TEST_F(MainWindow, StatusPanelsSpellTheOptions)
     EXPECT_THAT(panelText("Status"), testing::EndsWith("NONE -- Invalid Command Code"));
 }
 
+TEST_F(MainWindow, ALogThatCannotBeWrittenStaysInTheStatusBarUntilItIs)
+{
+    send("!TSMP OFF\r!PLOT ON\r!SAVD ON\r1");
+    wait(100ms);
+    const auto log = folder / "Data/SDat.txt";
+    const auto failure = concat("14:05:00 Cannot write the log: File too large: ", log);
+    {
+        const FullDisk full(folder.read("Data/SDat.txt").size());
+        send("2\r3");
+        EXPECT_EQ(panelText("Status"), failure);
+        EXPECT_EQ(panelText("logging"), "D!-P");
+
+        // Neither a reset of the plot nor a later message takes it away.
+        send("!RSET\r4");
+        wait(2s);
+        EXPECT_EQ(panelText("Status"), failure);
+        send("!NONE");
+        EXPECT_EQ(panelText("Status"), concat(failure, "   14:05:02:NONE -- Invalid Command Code"));
+        send("!SAVD OFF");
+        EXPECT_EQ(panelText("logging"), "D!-P") << "the held lines are still to be written";
+    }
+    wait(1s);
+    EXPECT_EQ(panelText("Status"), concat("14:05:03:The log is written again: ", log));
+    EXPECT_EQ(panelText("logging"), "-P");
+    EXPECT_EQ(folder.read("Data/SDat.txt"), "0.000, ,1\r\n0.100, ,2\r\n0.100, ,3\r\n0.000, ,4\r\n");
+}
+
 TEST_F(MainWindow, PromptsStoreTheAnswerAndCancelChangesNothing)
 {
     const struct {
