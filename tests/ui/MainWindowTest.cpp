@@ -384,6 +384,51 @@ TEST_F(MainWindow, HelpSaysWhereThePageIsWhenNoProgramShowsIt)
     EXPECT_THAT(prompts.takeTexts(), testing::IsEmpty());
 }
 
+TEST_F(MainWindow, AFileThatTheDesktopFailsToOpenLaterIsReportedAsAtOnce)
+{
+    state().security.mnuReqApp = false;
+    send("!DEFS DEMO.VQM");
+    const auto page = folder.write("Data/page.htm", "");
+    const auto notes = folder.write("Data/notes.txt", "");
+    const auto macro = folder.write("Macro/run.vqm", "");
+    const auto noProgram = "No program is set up to open " + notes;
+    const auto noEditor = "No text editor could open ";
+    const auto box = "An unspecified error occured.";
+    const struct {
+        std::string command;
+        std::string chosen;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"!APPA page.htm", "", {">14:05:00 Could not find file for !APPA  page.htm"}},
+        {"mnuOpenPlot", notes, {">14:05:00 " + noProgram, box, noProgram}},
+        {"mnuOpenDat", "", {concat(">14:05:00 ", noEditor, folder / "Data/SDat.txt")}},
+        {"!EVQT", "", {concat(">14:05:00 ", noEditor, folder / "Macro/DEMO.VQT")}},
+        {"mnuLUF", "", {box, concat(noEditor, folder / "Macro/DEMO.VQT")}},
+        {"mnuEditMacro", macro, {box, noEditor + macro}},
+    };
+    // The log list, then each box's text and detail.
+    const auto takeTold = [&] {
+        auto told = takeLog();
+        for (const MessageBox& shown : std::exchange(prompts.boxes, {}))
+            told.insert(told.end(), {shown.text, shown.detail});
+        return told;
+    };
+    for (const auto opens : {FakeShell::Opening::Works, FakeShell::Opening::FailsLater}) {
+        shell.opens = opens;
+        for (const auto& [command, chosen, told] : cases) {
+            prompts.files = {chosen};
+            if (command.starts_with('!'))
+                send(command);
+            else
+                click(QString::fromStdString(command));
+            if (opens == FakeShell::Opening::Works)
+                EXPECT_THAT(takeTold(), testing::IsEmpty()) << command;
+            else
+                EXPECT_EQ(takeTold(), told) << command;
+        }
+    }
+}
+
 TEST_F(MainWindow, EveryToolbarButtonHasItsIcon)
 {
     int buttons = 0;
