@@ -48,4 +48,25 @@ void Reports::listAndShow(std::string_view message)
     showStatus(message);
 }
 
+std::string Reports::showLasting(std::string_view failure)
+{
+    auto entry = concat(timeOfDay(timeMask), ' ', failure);
+    lstLog.add('>' + entry);
+    m_lasting.push_back(entry);
+    lasting = entry;
+    // What the status line showed is older than the failure, and would read as if it came after it.
+    status = std::string();
+    return entry;
+}
+
+void Reports::endLasting(const std::string& entry, std::string_view message)
+{
+    std::erase(m_lasting, entry);
+    lasting = m_lasting.empty() ? std::string() : m_lasting.back();
+    if (message.empty())
+        return;
+    lstLog.add(concat(timeOfDay(timeMask), ' ', message));
+    showStatus(message);
+}
+
 } // namespace orvandel

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvandel {
 
@@ -24,6 +25,12 @@ public:
     void showStatus(std::string_view message);
     /// Adds `message` to the log list as it is, and shows it in the status line.
     void listAndShow(std::string_view message);
+    /// Lists a failure that goes on, such as a log that cannot be written, and keeps it in the status line,
+    /// before any newer message, until endLasting(). Returns the entry to end it by.
+    std::string showLasting(std::string_view failure);
+    /// Takes a lasting failure off the status line. Unless `message` is empty, it is listed and shown in
+    /// its place, with the time.
+    void endLasting(const std::string& entry, std::string_view message);
 
     /// Runs a step after whose failure work goes on, unseen. Says whether it succeeded.
     template <class Step>
@@ -40,7 +47,10 @@ public:
     }
 
     LineList lstLog;
+    /// What the status line shows after the lasting failure, if one is shown.
     Setting<std::string> status;
+    /// The newest failure that goes on, as the status line shows it; empty if there is none.
+    Setting<std::string> lasting;
     /// Notified by every ErrLog().
     Signal<> errorRaised;
 
@@ -60,6 +70,8 @@ private:
 
     const Clock& m_clock;
     std::string m_errorLogPath;
+    /// Oldest first.
+    std::vector<std::string> m_lasting;
 };
 
 } // namespace orvandel

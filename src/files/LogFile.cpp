@@ -56,7 +56,7 @@ void LogFile::add(std::string_view line)
         return;
     }
     m_pending.append(line).append(lineEnd);
-    if (m_pending.size() >= flushSize && !m_failing)
+    if (m_pending.size() >= flushSize && !heldUp)
         flush();
 }
 
@@ -75,7 +75,7 @@ bool LogFile::open()
         reportLostLines();
         m_file.close();
         m_path = *path;
-        m_failing = false;
+        recover({});
     }
     return m_isOpen = true;
 }
@@ -89,12 +89,27 @@ void LogFile::flush()
     } catch (const Error& error) {
         m_file.close();
         m_isOpen = false;
-        if (!std::exchange(m_failing, true))
-            m_reports.ErrLog(error.what());
+        fail(error.what());
         return;
     }
-    m_failing = false;
+    recover(concat("The log is written again: ", m_path));
     reportLostLines();
+}
+
+void LogFile::fail(std::string_view reason)
+{
+    if (heldUp)
+        return;
+    heldUp = true;
+    m_failure = m_reports.showLasting(reason);
+}
+
+void LogFile::recover(std::string_view message)
+{
+    if (!heldUp)
+        return;
+    heldUp = false;
+    m_reports.endLasting(std::exchange(m_failure, {}), message);
 }
 
 void LogFile::reportLostLines()
@@ -172,8 +187,10 @@ void LogFile::remove()
         m_reports.ErrTrap("frmmain.DelFile", "File not found: " + *path);
     else if (!file.remove())
         throw Error(concat(toBytes(file.errorString()), ": ", *path));
-    if (*path == m_path)
+    if (*path == m_path) {
         m_pending.clear();
+        recover({});
+    }
 }
 
 } // namespace orvandel

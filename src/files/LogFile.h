@@ -13,8 +13,8 @@ class FileGuard;
 class Reports;
 
 /// A text file that grows by a line at a time. Lines wait in memory until flush(). While the file cannot be
-/// written they go on waiting, so a full disk that is cleared in time loses nothing; the failure is
-/// reported once.
+/// written they go on waiting, so a full disk that is cleared in time loses nothing; the failure stays in the
+/// status line until the lines are written.
 class LogFile {
 public:
     /// `name` is read whenever the log is opened.
@@ -25,18 +25,24 @@ public:
     void flush();
     void close();
     /// Lines are waiting for a file that cannot be written.
-    bool isHeldUp() const { return m_failing && !m_pending.empty(); }
+    bool isHeldUp() const { return *heldUp; }
 
     /// Closes the log and keeps the whole lines among its last `kilobytes`, which must be below 65.
     void trim(double kilobytes);
     /// Closes the log and deletes its file.
     void remove();
 
+    /// The same as isHeldUp(), for the status bar.
+    Setting<bool> heldUp;
+
 private:
     bool open();
     void writePending();
     void keepWholeLines(std::size_t written);
     void reportLostLines();
+    void fail(std::string_view reason);
+    /// Unless `message` is empty, the status line tells that the lines are written again.
+    void recover(std::string_view message);
 
     const Setting<std::string>& m_name;
     const FileGuard& m_guard;
@@ -47,7 +53,8 @@ private:
     /// Where the pending lines belong.
     std::string m_path;
     std::string m_pending;
-    bool m_failing = false;
+    /// The status line's entry for the failure, while the lines are held up.
+    std::string m_failure;
     std::size_t m_linesLost = 0;
     std::optional<std::string> m_refusedName;
 };

@@ -192,8 +192,12 @@ void Logs::mnuOpenMsg_Click()
 
 void Logs::openInEditor(const std::string& path)
 {
-    if (!m_needs.shell.editText(path))
-        m_needs.reports.ErrLog("Cannot open " + path);
+    // The desktop may learn that it has no program for the file only once the command is done.
+    const auto report = [&reports = m_needs.reports, path] {
+        reports.ErrLog("No text editor could open " + path);
+    };
+    if (!m_needs.shell.editText(path, report))
+        report();
 }
 
 } // namespace orvandel

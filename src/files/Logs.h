@@ -45,6 +45,8 @@ public:
     void flush();
     /// Records could not be written, and would be lost if the program ended now.
     bool isHeldUp() const { return m_data.isHeldUp() || m_messages.isHeldUp(); }
+    const Setting<bool>& dataHeldUp() const { return m_data.heldUp; }
+    const Setting<bool>& messagesHeldUp() const { return m_messages.heldUp; }
     /// The next record opens the data log again, under the name that is set then.
     void CloseDatFile() { m_data.close(); }
 

@@ -119,8 +119,9 @@ void PlotFiles::openByType(const std::string& path)
         return OpenPlot(path);
     if (endsWithNoCase(path, ".vqm"))
         m_needs.routines.runFile(path);
-    else if (!m_needs.shell.openDocument(path, {}))
-        throw Error("No program is set up to open " + path);
+    else if (const auto failure = "No program is set up to open " + path;
+             !m_needs.shell.openDocument(path, [this, failure] { showFailure(failure); }))
+        throw Error(failure);
     m_needs.plot.redraw();
 }
 
@@ -163,6 +164,13 @@ bool PlotFiles::showingFailure(const std::function<void()>& command)
             throw;
         }
     });
+}
+
+/// The same, for a failure known only after the command has returned.
+void PlotFiles::showFailure(std::string_view reason)
+{
+    m_needs.reports.ErrLog(reason);
+    m_needs.prompts.warnOf(reason);
 }
 
 } // namespace orvandel

@@ -74,7 +74,9 @@ private:
     void saveByInstruction(const std::string& name);
     void saveStamped(std::string_view name, std::string_view dateMask);
     void openByType(const std::string& path);
+    /// Runs a command of the user's, and shows its failure in the log list and a box.
     bool showingFailure(const std::function<void()>& command);
+    void showFailure(std::string_view reason);
 
     Needs m_needs;
     std::string m_currentFile;

@@ -1,6 +1,7 @@
 #include "macro/ApplicationControl.h"
 
 #include "core/FileGuard.h"
+#include "core/Reports.h"
 #include "macro/MacroNeeds.h"
 #include "platform/Error.h"
 #include "platform/Keystrokes.h"
@@ -39,6 +40,7 @@ bool isProgram(const std::string& path)
 ApplicationControl::ApplicationControl(const MacroNeeds& needs)
     : m_prompts(needs.prompts)
     , m_shell(needs.shell)
+    , m_reports(needs.reports)
     , m_folder(needs.folder)
     , m_guard(needs.guard)
     , m_security(needs.security)
@@ -59,8 +61,10 @@ void ApplicationControl::openDocument(std::string_view name)
         throw Error(concat("Could not find file for !APPA ", name));
     if (m_guard.isRestricted(path) || isProgram(path))
         throw Error(concat("Access denied for !APPA ", name));
-    if (!m_shell.openDocument(path, {}))
-        throw Error(concat("Could not find file for !APPA ", name));
+    // The desktop may learn that no program shows the file only once the line is done.
+    const auto failure = concat("Could not find file for !APPA ", name);
+    if (!m_shell.openDocument(path, [&reports = m_reports, failure] { reports.ErrLog(failure); }))
+        throw Error(failure);
 }
 
 void ApplicationControl::startProgram(std::string_view commandLine)

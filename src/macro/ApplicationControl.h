@@ -10,6 +10,7 @@ namespace orvandel {
 class FileGuard;
 class ProgramFolder;
 class Prompts;
+class Reports;
 struct MacroNeeds;
 struct SecurityOptions;
 
@@ -26,6 +27,7 @@ private:
 
     Prompts& m_prompts;
     Shell& m_shell;
+    Reports& m_reports;
     const ProgramFolder& m_folder;
     const FileGuard& m_guard;
     const SecurityOptions& m_security;

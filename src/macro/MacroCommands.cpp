@@ -1,6 +1,7 @@
 #include "macro/MacroCommands.h"
 
 #include "core/FileGuard.h"
+#include "core/Reports.h"
 #include "macro/LookupFile.h"
 #include "macro/MacroNames.h"
 #include "macro/MacroNeeds.h"
@@ -26,7 +27,9 @@ MacroCommands::MacroCommands(const MacroNeeds& needs, Routines& routines, Lookup
     , m_lookupFile(lookupFile)
     , m_timer(tmrMac)
 {
-    needs.instructions.add("EVQT", [this](Argument) { editLookupFile(); });
+    needs.instructions.add("EVQT", [this, &reports = needs.reports](Argument) {
+        editLookupFile([&reports](const std::string& reason) { reports.ErrLog(reason); });
+    });
 }
 
 void MacroCommands::mnuMacLoad_Click()
@@ -64,12 +67,12 @@ void MacroCommands::mnuEditMacro_Click()
     const auto path = chooseMacro(FileBox::Purpose::OpenOrCreate, "Edit Macro");
     if (!path || !(isRegularFile(*path) || confirmCreation(*path)))
         return;
-    m_prompts.warnOfFailure([&] { edit(*path); });
+    m_prompts.warnOfFailure([&] { edit(*path, warningLater()); });
 }
 
 void MacroCommands::mnuLUF_Click()
 {
-    m_prompts.warnOfFailure([this] { editLookupFile(); });
+    m_prompts.warnOfFailure([this] { editLookupFile(warningLater()); });
 }
 
 void MacroCommands::mnuMacTimerInt_Click()
@@ -95,12 +98,17 @@ std::optional<std::string> MacroCommands::chooseMacro(FileBox::Purpose purpose, 
     return path;
 }
 
-void MacroCommands::editLookupFile()
+MacroCommands::Failure MacroCommands::warningLater() const
+{
+    return [&prompts = m_prompts](const std::string& reason) { prompts.warnOf(reason); };
+}
+
+void MacroCommands::editLookupFile(const Failure& failedLater)
 {
     // An instruction chooses the name, so creating the file is a change like any other.
     const auto path = resolvePath(m_lookupFile.name());
     if (isRegularFile(path) || m_guard.CheckKill(path))
-        edit(m_guard.readable(path));
+        edit(m_guard.readable(path), failedLater);
 }
 
 bool MacroCommands::confirmCreation(const std::string& path)
@@ -108,13 +116,14 @@ bool MacroCommands::confirmCreation(const std::string& path)
     return m_prompts.ask(concat(path, lineEnd, "This file does not exist. Create it?"));
 }
 
-void MacroCommands::edit(const std::string& path)
+void MacroCommands::edit(const std::string& path, const Failure& failedLater)
 {
     // The desktop opens only what exists.
     if (!isRegularFile(path))
         appendToFile(path, lineEnd);
-    if (!m_shell.editText(path))
-        throw Error("No text editor could open " + path);
+    const auto failure = "No text editor could open " + path;
+    if (!m_shell.editText(path, [failedLater, failure] { failedLater(failure); }))
+        throw Error(failure);
 }
 
 } // namespace orvandel

@@ -46,8 +46,12 @@ public:
 private:
     std::optional<std::string> chooseMacro(FileBox::Purpose purpose, std::string title);
     bool confirmCreation(const std::string& path);
-    void editLookupFile();
-    void edit(const std::string& path);
+    /// `failedLater` reports what the desktop finds only after the command has returned, as the command's
+    /// caller reports what it throws.
+    using Failure = std::function<void(const std::string& reason)>;
+    Failure warningLater() const;
+    void editLookupFile(const Failure& failedLater);
+    void edit(const std::string& path, const Failure& failedLater);
 
     Prompts& m_prompts;
     Shell& m_shell;

@@ -66,11 +66,16 @@ bool Prompts::warnOfFailure(const std::function<void()>& command)
         command();
         return true;
     } catch (const Error& error) {
-        show({.text = "An unspecified error occured.",
-              .detail = error.what(),
-              .icon = MessageBox::Icon::Warning});
+        warnOf(error.what());
         return false;
     }
+}
+
+void Prompts::warnOf(std::string_view reason)
+{
+    show({.text = "An unspecified error occured.",
+          .detail = std::string(reason),
+          .icon = MessageBox::Icon::Warning});
 }
 
 Answer DesktopPrompts::show(const MessageBox& box)

@@ -70,6 +70,8 @@ public:
     bool askPermission(std::string_view question, std::string_view title = {});
     /// Runs a command of the user's, and shows a box with the reason if it fails. Says whether it succeeded.
     bool warnOfFailure(const std::function<void()>& command);
+    /// The same box, for a command whose failure is known only after it has returned.
+    void warnOf(std::string_view reason);
 };
 
 /// Qt's own dialogs, over the active window.

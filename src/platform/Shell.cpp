@@ -77,11 +77,11 @@ bool DesktopShell::openDocument(const std::string& path, std::function<void()> f
     return false;
 }
 
-bool DesktopShell::editText(const std::string& path)
+bool DesktopShell::editText(const std::string& path, std::function<void()> failed)
 {
     const QStringList editor = textEditor();
     return (!editor.isEmpty() && QProcess::startDetached(editor.first(), editor.mid(1) << toQPath(path))) ||
-           openDocument(path, {});
+           openDocument(path, std::move(failed));
 }
 
 Shell::ProcessId DesktopShell::startProgram(const std::vector<std::string>& arguments,

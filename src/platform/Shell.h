@@ -21,8 +21,9 @@ public:
     /// that out only after it has looked: then `failed`, unless empty, runs later from the event loop.
     virtual bool openDocument(const std::string& path, std::function<void()> failed) = 0;
     /// Opens a file in the desktop's text editor, whatever its type. The program for a macro is this one,
-    /// which would run it.
-    virtual bool editText(const std::string& path) = 0;
+    /// which would run it. Without a text editor, the file is opened as openDocument() opens it, and
+    /// `failed` runs as it says.
+    virtual bool editText(const std::string& path, std::function<void()> failed) = 0;
     /// Starts a program, the first of `arguments`, and leaves it running. Fails if it cannot be started.
     virtual ProcessId startProgram(const std::vector<std::string>& arguments,
                                    const std::string& workingFolder) = 0;
@@ -34,7 +35,7 @@ public:
 class DesktopShell final : public Shell {
 public:
     bool openDocument(const std::string& path, std::function<void()> failed) override;
-    bool editText(const std::string& path) override;
+    bool editText(const std::string& path, std::function<void()> failed) override;
     ProcessId startProgram(const std::vector<std::string>& arguments,
                            const std::string& workingFolder) override;
     bool typeInto(ProcessId program, const std::vector<Keystroke>& keys) override;

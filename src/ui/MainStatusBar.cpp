@@ -3,6 +3,7 @@
 #include "core/Options.h"
 #include "core/Ranges.h"
 #include "core/Reports.h"
+#include "files/Files.h"
 #include "platform/FrameUpdate.h"
 #include "platform/Text.h"
 #include "platform/Widgets.h"
@@ -33,6 +34,13 @@ public:
     StatusPanel* add(const Setting<T>& setting, auto code)
     {
         m_pieces.push_back([&setting, code] { return std::string(code(*setting)); });
+        return follow(setting);
+    }
+
+    /// Catches up also when `setting` changes, which a piece reads beside its own.
+    template <class T>
+    StatusPanel* follow(const Setting<T>& setting)
+    {
         setting.changed.connect(this, [this] { m_update.request(); });
         return this;
     }
@@ -87,11 +95,22 @@ StatusPanel* macroPanel(const MacroOptions& options)
         ->add(options.mnuUsePlotMax, "P");
 }
 
-StatusPanel* loggingPanel(const FileOptions& options)
+/// The letter of a log, marked while its lines cannot be written, so that it never reads as logging that
+/// works. A log that is held up is shown even when it is off, since "!LOGD" and "!LOGR" write to it all the
+/// same.
+std::string logLetter(bool on, bool heldUp, const char* letter)
 {
-    return named<StatusPanel>("logging", "Indicates which logging features are on", "DMFSP-P")
-        ->add(options.mnuSavDat, "D")
-        ->add(options.mnuSaveMsgs, "M")
+    return heldUp ? concat(letter, '!') : on ? letter : "";
+}
+
+StatusPanel* loggingPanel(const FileOptions& options, const Logs& logs)
+{
+    return named<StatusPanel>("logging", "Indicates which logging features are on", "D!M!FSP-P")
+        ->add(options.mnuSavDat, [&held = logs.dataHeldUp()](bool on) { return logLetter(on, held, "D"); })
+        ->follow(logs.dataHeldUp())
+        ->add(options.mnuSaveMsgs,
+              [&held = logs.messagesHeldUp()](bool on) { return logLetter(on, held, "M"); })
+        ->follow(logs.messagesHeldUp())
         ->add(options.mnuAutoSave, "F")
         ->add(options.mnuAutoSnap, "S")
         ->add(options.mnuAutoPrint, "P")
@@ -128,10 +147,15 @@ MainStatusBar::MainStatusBar(const MainWindowNeeds& needs)
     auto* position = named<StatusPanel>("Position", "Indicates outgoing data in the X position buffer",
                                         "00:00:00.00, -00000.00");
 
-    addPermanentWidget(status->add(needs.reports.status), 1);
+    // A failure that goes on stays in front, and what came after it follows.
+    status->add(needs.reports.lasting)
+        ->add(needs.reports.status, [&lasting = needs.reports.lasting](const std::string& text) {
+            return lasting->empty() || text.empty() ? text : concat("   ", text);
+        });
+    addPermanentWidget(status, 1);
     addPermanentWidget(resetTime->add(needs.plot.resetTime));
     addPermanentWidget(macroPanel(needs.macroOptions));
-    addPermanentWidget(loggingPanel(needs.fileOptions));
+    addPermanentWidget(loggingPanel(needs.fileOptions, needs.files.logs));
     addPermanentWidget(plotPanel(needs.plotOptions, needs.ranges));
     addPermanentWidget(displayPanel(needs.displayOptions));
     addPermanentWidget(position->add(needs.plot.pointer().position));

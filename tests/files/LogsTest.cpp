@@ -3,10 +3,6 @@
 #include "platform/TextFile.h"
 #include "support/Program.h"
 
-#include <csignal>
-
-#include <sys/resource.h>
-
 namespace orvandel {
 namespace {
 
@@ -63,6 +59,7 @@ TEST_F(Logging, ARefusedOrUnwritableLogIsReportedOnce)
     folder.write("Data/later/log.txt", "");
     send("!LOGD c");
     EXPECT_EQ(logged("later/log.txt"), " a\r\n b\r\n c\r\n");
+    EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("The log is written again")));
 
     send("!NAMD never/log.txt\r!LOGD a\r!LOGD b\r!NAMD good.txt\r!LOGD c");
     EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("Cannot write the log"), HasSubstr("2 lines could not")));
@@ -108,14 +105,10 @@ TEST_F(Logging, GoesOnInTheFileThatAnEditorSavedInItsPlace)
 TEST_F(Logging, AFullDiskLosesNothingOnceThereIsRoomAgain)
 {
     send("!TSMP OFF\r!LOGD first");
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{12, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    send("!LOGD second\r!LOGD third");
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
+    {
+        const FullDisk full(12);
+        send("!LOGD second\r!LOGD third");
+    }
 
     EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("Cannot write the log")));
     EXPECT_EQ(folder.read("Data/SDat.txt"), " first\r\n") << "no half line";

@@ -97,6 +97,12 @@ TEST_F(DataPlayer, TheBrowserActsOnAFileByItsType)
     control<QPushButton>("Command3").click();
     clickFile("log.txt", true);
     EXPECT_THAT(shell.opened, ElementsAre(log));
+    shell.opens = FakeShell::Opening::FailsLater;
+    clickFile("log.txt", true);
+    settle();
+    ASSERT_THAT(prompts.boxes, SizeIs(1)) << "a box, once the desktop has found no program for the log";
+    EXPECT_EQ(prompts.boxes[0].detail, "No program is set up to open " + log);
+    prompts.boxes.clear();
     clickFile("run.plt", true);
     EXPECT_EQ(position(), 2);
     EXPECT_EQ(control<QLabel>("Label3").text(), "Showing Plot");

@@ -3,10 +3,6 @@
 #include "platform/TextFile.h"
 #include "support/Program.h"
 
-#include <csignal>
-
-#include <sys/resource.h>
-
 namespace orvandel {
 namespace {
 
@@ -282,14 +278,10 @@ TEST_F(PlotFile, AFullDiskLeavesTheEarlierSaveWhole)
     for (int i = 0; i < 2000; ++i)
         queue("3,4");
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{rlim_t(earlier.size()), usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    send("!SAVP kept");
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
+    {
+        const FullDisk full(earlier.size());
+        send("!SAVP kept");
+    }
 
     EXPECT_THAT(*app().reports.status, HasSubstr("Plot not saved"));
     EXPECT_EQ(folder.read("Data/kept.plt"), earlier);

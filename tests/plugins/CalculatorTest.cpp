@@ -1,3 +1,4 @@
+#include "platform/TextFile.h"
 #include "plugins/Hosted.h"
 
 #include <QAbstractButton>
@@ -322,11 +323,21 @@ TEST_F(Zembrit, ItMayBeRemovedWhileItAsks)
     EXPECT_THAT(get("PLOT0"), testing::StartsWith("True"));
 }
 
-TEST_F(Zembrit, ItsHelpPageIsShipped)
+TEST_F(Zembrit, ItsHelpPageIsShippedAndABoxSaysWhereItIsIfNoProgramShowsIt)
 {
     press("cmdHelp");
     ASSERT_THAT(shell.opened, ElementsAre(testing::EndsWith("/Controls/zem-brit.htm")));
     EXPECT_TRUE(std::filesystem::exists(shell.opened[0]));
+    EXPECT_THAT(prompts.takeTexts(), testing::IsEmpty());
+
+    shell.opens = FakeShell::Opening::FailsLater;
+    press("cmdHelp");
+    QCoreApplication::processEvents();
+    EXPECT_THAT(
+        prompts.takeTexts(),
+        ElementsAre(concat("The control's help page could not be opened. You can open its file in a web "
+                           "browser:",
+                           lineEnd, shell.opened[0])));
 }
 
 } // namespace

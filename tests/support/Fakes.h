@@ -91,12 +91,16 @@ public:
     bool openDocument(const std::string& path, std::function<void()> failed) override
     {
         opened.push_back(path);
+        // A failure that comes after the test has ended is dropped with the fake.
         if (opens == Opening::FailsLater && failed)
-            QTimer::singleShot(0, std::move(failed));
+            QTimer::singleShot(0, &m_lifetime, std::move(failed));
         return opens != Opening::FailsAtOnce;
     }
 
-    bool editText(const std::string& path) override { return openDocument(path, {}); }
+    bool editText(const std::string& path, std::function<void()> failed) override
+    {
+        return openDocument(path, std::move(failed));
+    }
 
     ProcessId startProgram(const std::vector<std::string>& arguments, const std::string&) override
     {
@@ -117,6 +121,9 @@ public:
     std::vector<std::pair<ProcessId, std::vector<Keystroke>>> typed;
     std::vector<std::string> opened;
     std::vector<std::vector<std::string>> started;
+
+private:
+    QObject m_lifetime;
 };
 
 /// A keyring that can stop answering, and start again, as a desktop's does when its service is not running.

@@ -4,6 +4,7 @@
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 
+#include <csignal>
 #include <filesystem>
 
 namespace orvandel {
@@ -47,6 +48,21 @@ void TemporaryFolder::ship(std::string_view name) const
 {
     fs::copy(concat(builtProgramFolder(), '/', name), *this / name,
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+FullDisk::FullDisk(std::size_t bytes)
+{
+    getrlimit(RLIMIT_FSIZE, &m_usual);
+    // Past the limit, the kernel would end the process rather than fail the write.
+    m_handler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{rlim_t(bytes), m_usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+}
+
+FullDisk::~FullDisk()
+{
+    setrlimit(RLIMIT_FSIZE, &m_usual);
+    std::signal(SIGXFSZ, m_handler);
 }
 
 } // namespace orvandel

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <sys/resource.h>
+
 namespace orvandel {
 
 /// The program folder that the build made: the programs, the plug-ins and the shipped files.
@@ -27,6 +29,20 @@ public:
 
 private:
     QTemporaryDir m_folder;
+};
+
+/// Stands in for a full disk: while it lives, no file that this process writes grows past `bytes`, and a
+/// write beyond that fails as it would on a full disk.
+class FullDisk {
+public:
+    explicit FullDisk(std::size_t bytes);
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit m_usual{};
+    void (*m_handler)(int) = nullptr;
 };
 
 } // namespace orvandel

@@ -96,6 +96,33 @@ TEST_F(MainWindow, StatusPanelsSpellTheOptions)
     EXPECT_THAT(panelText("Status"), testing::EndsWith("NONE -- Invalid Command Code"));
 }
 
+TEST_F(MainWindow, ALogThatCannotBeWrittenStaysInTheStatusBarUntilItIs)
+{
+    send("!TSMP OFF\r!PLOT ON\r!SAVD ON\r1");
+    wait(100ms);
+    const auto log = folder / "Data/SDat.txt";
+    const auto failure = concat("14:05:00 Cannot write the log: File too large: ", log);
+    {
+        const FullDisk full(folder.read("Data/SDat.txt").size());
+        send("2\r3");
+        EXPECT_EQ(panelText("Status"), failure);
+        EXPECT_EQ(panelText("logging"), "D!-P");
+
+        // Neither a reset of the plot nor a later message takes it away.
+        send("!RSET\r4");
+        wait(2s);
+        EXPECT_EQ(panelText("Status"), failure);
+        send("!NONE");
+        EXPECT_EQ(panelText("Status"), concat(failure, "   14:05:02:NONE -- Invalid Command Code"));
+        send("!SAVD OFF");
+        EXPECT_EQ(panelText("logging"), "D!-P") << "the held lines are still to be written";
+    }
+    wait(1s);
+    EXPECT_EQ(panelText("Status"), concat("14:05:03:The log is written again: ", log));
+    EXPECT_EQ(panelText("logging"), "-P");
+    EXPECT_EQ(folder.read("Data/SDat.txt"), "0.000, ,1\r\n0.100, ,2\r\n0.100, ,3\r\n0.000, ,4\r\n");
+}
+
 TEST_F(MainWindow, PromptsStoreTheAnswerAndCancelChangesNothing)
 {
     const struct {
@@ -355,6 +382,51 @@ TEST_F(MainWindow, HelpSaysWhereThePageIsWhenNoProgramShowsIt)
     click("mnuHelpContents");
     settle();
     EXPECT_THAT(prompts.takeTexts(), testing::IsEmpty());
+}
+
+TEST_F(MainWindow, AFileThatTheDesktopFailsToOpenLaterIsReportedAsAtOnce)
+{
+    state().security.mnuReqApp = false;
+    send("!DEFS DEMO.VQM");
+    const auto page = folder.write("Data/page.htm", "");
+    const auto notes = folder.write("Data/notes.txt", "");
+    const auto macro = folder.write("Macro/run.vqm", "");
+    const auto noProgram = "No program is set up to open " + notes;
+    const auto noEditor = "No text editor could open ";
+    const auto box = "An unspecified error occured.";
+    const struct {
+        std::string command;
+        std::string chosen;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"!APPA page.htm", "", {">14:05:00 Could not find file for !APPA  page.htm"}},
+        {"mnuOpenPlot", notes, {">14:05:00 " + noProgram, box, noProgram}},
+        {"mnuOpenDat", "", {concat(">14:05:00 ", noEditor, folder / "Data/SDat.txt")}},
+        {"!EVQT", "", {concat(">14:05:00 ", noEditor, folder / "Macro/DEMO.VQT")}},
+        {"mnuLUF", "", {box, concat(noEditor, folder / "Macro/DEMO.VQT")}},
+        {"mnuEditMacro", macro, {box, noEditor + macro}},
+    };
+    // The log list, then each box's text and detail.
+    const auto takeTold = [&] {
+        auto told = takeLog();
+        for (const MessageBox& shown : std::exchange(prompts.boxes, {}))
+            told.insert(told.end(), {shown.text, shown.detail});
+        return told;
+    };
+    for (const auto opens : {FakeShell::Opening::Works, FakeShell::Opening::FailsLater}) {
+        shell.opens = opens;
+        for (const auto& [command, chosen, told] : cases) {
+            prompts.files = {chosen};
+            if (command.starts_with('!'))
+                send(command);
+            else
+                click(QString::fromStdString(command));
+            if (opens == FakeShell::Opening::Works)
+                EXPECT_THAT(takeTold(), testing::IsEmpty()) << command;
+            else
+                EXPECT_EQ(takeTold(), told) << command;
+        }
+    }
 }
 
 TEST_F(MainWindow, EveryToolbarButtonHasItsIcon)

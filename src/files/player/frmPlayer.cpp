@@ -65,6 +65,14 @@ QLineEdit* readout(const char* name, const Setting<std::string>& text)
     return box;
 }
 
+constexpr std::string_view unspecifiedFailure = "An unspecified error occurred loading the file";
+
+void showFailure(Prompts& prompts, std::string_view text, std::string_view reason)
+{
+    prompts.show(
+        {.text = std::string(text), .detail = std::string(reason), .icon = MessageBox::Icon::Warning});
+}
+
 } // namespace
 
 frmPlayer::frmPlayer(const Needs& needs)
@@ -259,7 +267,7 @@ void frmPlayer::File1_Click(const std::string& path)
         PicImage->showFile(path);
         Label3->setText("Showing Pic");
     } catch (const Error& error) {
-        showFailure("An error occurred loading the file", error.what());
+        showFailure(m_needs.prompts, "An error occurred loading the file", error.what());
     }
 }
 
@@ -272,11 +280,11 @@ void frmPlayer::File1_DblClick(const std::string& path)
         } else if (endsWithNoCase(path, "WAV")) {
             showMediaPath(path);
             m_sound = startSound(m_needs.folder, path);
-        } else if (endsWithNoCase(path, "TXT") && !m_needs.shell.editText(path)) {
-            throw Error("No program is set up to open " + path);
+        } else if (endsWithNoCase(path, "TXT")) {
+            editText(path);
         }
     } catch (const Error& error) {
-        showFailure("An unspecified error occurred loading the file", error.what());
+        showFailure(m_needs.prompts, unspecifiedFailure, error.what());
     }
 }
 
@@ -288,10 +296,15 @@ void frmPlayer::showMediaPath(const std::string& path)
         liesIn(path, media) ? replaceAll(from(path, media.size()), "/", "\\") : path;
 }
 
-void frmPlayer::showFailure(std::string text, std::string reason)
+void frmPlayer::editText(const std::string& path)
 {
-    m_needs.prompts.show(
-        {.text = std::move(text), .detail = std::move(reason), .icon = MessageBox::Icon::Warning});
+    // The box may come after the player has closed.
+    const auto failure = "No program is set up to open " + path;
+    const auto failedLater = [&prompts = m_needs.prompts, failure] {
+        showFailure(prompts, unspecifiedFailure, failure);
+    };
+    if (!m_needs.shell.editText(path, failedLater))
+        throw Error(failure);
 }
 
 } // namespace orvandel

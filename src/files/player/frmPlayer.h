@@ -66,7 +66,7 @@ private:
     void File1_Click(const std::string& path);
     void File1_DblClick(const std::string& path);
     void showMediaPath(const std::string& path);
-    void showFailure(std::string text, std::string reason);
+    void editText(const std::string& path);
 
     Needs m_needs;
     WindowPlacement m_placement;

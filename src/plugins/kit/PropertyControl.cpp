@@ -1,5 +1,6 @@
 #include "plugins/kit/PropertyControl.h"
 
+#include "platform/HelpPage.h"
 #include "platform/Number.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
@@ -45,7 +46,8 @@ std::string PropertyControl::GetPropList(std::string_view propName)
 
 void PropertyControl::openHelp(std::string_view page) const
 {
-    m_site.shell.openDocument(resolvePath(concat(m_site.host.macValues("APATH"), "Controls/", page)), {});
+    const auto path = resolvePath(concat(m_site.host.macValues("APATH"), "Controls/", page));
+    openHelpPage(m_site.shell, m_site.prompts, path, "The control's help page");
 }
 
 ControlPropDef& PropertyControl::row(int propNum)
