@@ -12,6 +12,10 @@ namespace {
 /// How many bytes may be on their way in each direction.
 constexpr std::size_t window = 256 << 10;
 
+/// A client that has said nothing by then is refused, so that it cannot hold the one place until its time
+/// limit runs out.
+constexpr auto mostSilence = 10s;
+
 /// Compares digests, all of them, so that the time taken tells nothing of the password or its length.
 bool matches(const QByteArray& attempt, const std::string& password)
 {
@@ -46,6 +50,7 @@ GatewayClient::GatewayClient(QTcpSocket* socket, SerialPort& SerialComm, const G
     , m_status(status)
     , m_clock(clock)
     , m_timeLimit(clock, [this] { Timer1_Timer(); })
+    , m_silence(clock, [this] { refuse(); })
     , m_dtrPulse(clock, [this] { m_port.setDtr(true); })
     , m_closing(clock, [this] { ended.notify(Ending::ClosedByGateway); })
 {
@@ -67,6 +72,7 @@ GatewayClient::GatewayClient(QTcpSocket* socket, SerialPort& SerialComm, const G
     m_status.Stat("Accepting Connection");
     m_status.txtRemIP = addressText(socket->peerAddress());
     m_timeLimit.start(15s);
+    m_silence.startOnce(mostSilence);
 }
 
 GatewayClient::~GatewayClient()
@@ -79,6 +85,7 @@ GatewayClient::~GatewayClient()
 void GatewayClient::sckServer_DataArrival()
 {
     m_status.lblTCPRx.flash();
+    m_silence.stop();
     if (m_stage == Stage::AwaitingPassword)
         checkPassword(m_socket->readAll());
     else if (m_stage == Stage::Refused)
@@ -89,15 +96,8 @@ void GatewayClient::sckServer_DataArrival()
 
 void GatewayClient::checkPassword(const QByteArray& attempt)
 {
-    if (!matches(attempt, m_settings.password())) {
-        m_stage = Stage::Refused;
-        send(gatewayRefusal);
-        log(" PW Failed");
-        m_status.lblTCPConnected = LampColour::Red;
-        m_status.Stat("Password Failed!");
-        m_closing.startOnce(500ms);
-        return;
-    }
+    if (!matches(attempt, m_settings.password()))
+        return refuse();
     send(gatewayWelcome);
     m_stage = Stage::Relaying;
     log(" PW Passed");
@@ -107,6 +107,16 @@ void GatewayClient::checkPassword(const QByteArray& attempt)
         m_port.setDtr(false);
         m_dtrPulse.startOnce(1s);
     }
+}
+
+void GatewayClient::refuse()
+{
+    m_stage = Stage::Refused;
+    send(gatewayRefusal);
+    log(" PW Failed");
+    m_status.lblTCPConnected = LampColour::Red;
+    m_status.Stat("Password Failed!");
+    m_closing.startOnce(500ms);
 }
 
 void GatewayClient::sendToDevice()

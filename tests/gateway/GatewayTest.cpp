@@ -124,6 +124,32 @@ TEST_F(RunningGateway, AWrongPasswordGetsOnlyTheRefusalAndNoSecondTry)
               "12/31/2003 2:05:00 PM127.0.0.1 PW Failed");
 }
 
+TEST_F(RunningGateway, ASilentClientIsRefusedAfterTenSecondsAndTheNextGetsIn)
+{
+    dial();
+    clock.advance(9999ms);
+    QTest::qWait(20);
+    EXPECT_EQ(client.bytesAvailable(), 0);
+    clock.advance(1ms);
+    EXPECT_EQ(receive(gatewayRefusal.size()), gatewayRefusal);
+    EXPECT_EQ(*gateway.status.lblStatus, "Password Failed!");
+    clock.advance(500ms);
+    ASSERT_TRUE(clientIsDropped());
+    ASSERT_TRUE(statusBecomes("Server Listening"));
+    EXPECT_EQ(child<QListWidget>(gateway.window, "List1").item(1)->text(),
+              "12/31/2003 2:05:10 PM127.0.0.1 PW Failed");
+
+    // One that speaks in time is not cut off later.
+    dial();
+    clock.advance(9s);
+    client.write("QUILLBrim");
+    ASSERT_EQ(receive(gatewayWelcome.size()), gatewayWelcome);
+    clock.advance(1min);
+    client.write("still here");
+    EXPECT_EQ(device.read(10), "still here");
+    EXPECT_EQ(client.state(), QAbstractSocket::ConnectedState);
+}
+
 TEST_F(RunningGateway, TheTimeLimitCountsFromEachAcceptAndEndsWithItsConnection)
 {
     logIn();
