@@ -2,6 +2,7 @@
 
 #include "platform/Number.h"
 #include "platform/Text.h"
+#include "platform/WriteAtOnce.h"
 
 #include <QCryptographicHash>
 
@@ -132,7 +133,9 @@ void GatewayClient::sendToDevice()
 
 bool GatewayClient::SendToClients()
 {
-    if (m_stage == Stage::Relaying && m_port.waiting() > 0 && m_socket->bytesToWrite() < qint64(window))
+    // What the socket takes at once is followed by no bytesWritten, so this reads on while the socket takes
+    // more; otherwise the rest would wait for the device's next byte.
+    while (m_stage == Stage::Relaying && m_port.waiting() > 0 && m_socket->bytesToWrite() < qint64(window))
         send(m_port.read(window));
     return m_stage == Stage::Relaying;
 }
@@ -140,7 +143,7 @@ bool GatewayClient::SendToClients()
 void GatewayClient::send(std::string_view bytes)
 {
     m_status.lblTCPTx.flash();
-    m_socket->write(bytes.data(), qint64(bytes.size()));
+    writeAtOnce(*m_socket, bytes);
 }
 
 void GatewayClient::Timer1_Timer()

@@ -4,6 +4,7 @@
 #include "platform/Number.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "platform/WriteAtOnce.h"
 
 #include <cstring>
 
@@ -146,7 +147,7 @@ void SystemSerialPort::write(std::string_view bytes)
         throw Error("The port is not open");
     if (unsent() > mostUnsent)
         throw Error("The device is not taking what is sent to it");
-    m_port.write(bytes.data(), qint64(bytes.size()));
+    writeAtOnce(m_port, bytes);
 }
 
 void SystemSerialPort::setDtr(bool on)

@@ -23,6 +23,43 @@ TEST(SerialPort, CarriesBytesBothWaysAndRemembersItsLines)
     EXPECT_EQ(device.read(bytes.size()), bytes);
 }
 
+TEST(SerialPort, WritesAtOnceWhatNothingWaitsAheadOfAndQueuesTheRestInOrder)
+{
+    PseudoTerminal device;
+    SystemSerialPort port;
+    port.open({.port = device.path()});
+    port.write("first,");
+    EXPECT_EQ(port.unsent(), 0u);
+
+    // More than the terminal holds, so that the rest of it waits, and so does what comes after it.
+    const auto block = numbered(1 << 20);
+    port.write(block);
+    const auto waiting = port.unsent();
+    EXPECT_GT(waiting, 0u);
+    port.write(",last");
+    EXPECT_EQ(port.unsent(), waiting + 5);
+    EXPECT_TRUE(device.read(block.size() + 11) == "first," + block + ",last");
+    EXPECT_EQ(port.unsent(), 0u);
+}
+
+TEST(SerialPort, AWriteToADeviceThatHasGoneIsReportedOnceAndClosesThePort)
+{
+    for (const bool queued : {false, true}) {
+        PseudoTerminal device;
+        SystemSerialPort port;
+        int losses = 0;
+        port.lost.connect([&](const std::string&) { ++losses; });
+        port.open({.port = device.path()});
+        if (queued)
+            port.write(numbered(1 << 20));
+        device.unplug();
+        port.write("after");
+        ASSERT_TRUE(eventually([&] { return !port.isOpen(); })) << queued;
+        EXPECT_EQ(losses, 1) << queued;
+        EXPECT_THROW(port.write("x"), Error);
+    }
+}
+
 TEST(SerialPort, RefusesWhatIsNoTerminalAndSettingsThatMakeNoSense)
 {
     const TemporaryFolder root;
