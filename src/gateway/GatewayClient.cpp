@@ -136,7 +136,7 @@ bool GatewayClient::SendToClients()
     // What the socket takes at once is followed by no bytesWritten, so this reads on while the socket takes
     // more; otherwise the rest would wait for the device's next byte.
     while (m_stage == Stage::Relaying && m_port.waiting() > 0 && m_socket->bytesToWrite() < qint64(window))
-        send(m_port.read(window));
+        send(m_port.readArrived(window));
     return m_stage == Stage::Relaying;
 }
 

@@ -30,6 +30,9 @@ public:
 
     virtual std::size_t waiting() const = 0;
     virtual std::string read(std::size_t most) = 0;
+    /// What is waiting and what has reached the driver since, up to `most`, so that a stream is passed on in
+    /// as few pieces as can be. It costs a system call more than read().
+    virtual std::string readArrived(std::size_t most) { return read(most); }
     virtual void discardInput() = 0;
 
     /// Never blocks: what the device does not take at once waits, in order, behind what waits already. Fails

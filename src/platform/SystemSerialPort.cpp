@@ -35,15 +35,19 @@ void requireTerminal(const std::string& path)
         throw Error("Not a terminal device: " + path);
 }
 
-/// What has reached the driver, but not yet the QSerialPort.
-QByteArray readFromDriver(int handle)
+/// Adds what has reached the driver, but not yet the QSerialPort, up to `most` bytes in all. A short read
+/// means that the driver has no more.
+void readFromDriver(int handle, std::string& bytes, std::size_t most)
 {
-    constexpr qsizetype most = 128 << 10;
-    QByteArray bytes;
-    char block[4096];
-    for (ssize_t count; bytes.size() < most && (count = read(handle, block, sizeof block)) > 0;)
-        bytes.append(block, count);
-    return bytes;
+    while (bytes.size() < most) {
+        const auto had = bytes.size();
+        bytes.resize(std::min(most, had + (64 << 10)));
+        const auto count = std::max<ssize_t>(0, ::read(handle, bytes.data() + had, bytes.size() - had));
+        const bool drained = had + std::size_t(count) < bytes.size();
+        bytes.resize(had + std::size_t(count));
+        if (drained)
+            return;
+    }
 }
 
 void configure(QSerialPort& port, const SerialSettings& settings)
@@ -109,7 +113,9 @@ void SystemSerialPort::close()
 {
     if (!isOpen())
         return;
-    m_leftOver = m_port.readAll() + readFromDriver(m_port.handle());
+    std::string unread;
+    readFromDriver(m_port.handle(), unread, 128 << 10);
+    m_leftOver = m_port.readAll() + QByteArray::fromStdString(unread);
     m_port.flush();
     m_port.close();
     m_lossReason.reset();
@@ -133,6 +139,14 @@ std::string SystemSerialPort::read(std::size_t most)
         std::copy_n(m_leftOver.constData(), bytes.size(), bytes.data());
         m_leftOver.remove(0, qsizetype(bytes.size()));
     }
+    return bytes;
+}
+
+std::string SystemSerialPort::readArrived(std::size_t most)
+{
+    std::string bytes = read(most);
+    if (isOpen())
+        readFromDriver(m_port.handle(), bytes, most);
     return bytes;
 }
 

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace orvandel {
+
+using namespace std::chrono_literals;
 
 TEST(SerialPort, CarriesBytesBothWaysAndRemembersItsLines)
 {
@@ -40,6 +44,21 @@ TEST(SerialPort, WritesAtOnceWhatNothingWaitsAheadOfAndQueuesTheRestInOrder)
     EXPECT_EQ(port.unsent(), waiting + 5);
     EXPECT_TRUE(device.read(block.size() + 11) == "first," + block + ",last");
     EXPECT_EQ(port.unsent(), 0u);
+}
+
+TEST(SerialPort, ReadingWhatHasArrivedTakesWhatTheDriverHoldsAfterWhatWaits)
+{
+    PseudoTerminal device;
+    SystemSerialPort port;
+    port.open({.port = device.path()});
+    device.write("first,");
+    ASSERT_TRUE(eventually([&] { return port.waiting() == 6; }));
+    device.write("second");
+    // Without the event loop, so that it stays in the driver.
+    std::this_thread::sleep_for(50ms);
+    ASSERT_EQ(port.waiting(), 6u);
+    EXPECT_EQ(port.readArrived(9), "first,sec");
+    EXPECT_EQ(port.readArrived(100), "ond");
 }
 
 TEST(SerialPort, AWriteToADeviceThatHasGoneIsReportedOnceAndClosesThePort)
