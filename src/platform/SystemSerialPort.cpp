@@ -39,13 +39,13 @@ void requireTerminal(const std::string& path)
 /// means that the driver has no more.
 void readFromDriver(int handle, std::string& bytes, std::size_t most)
 {
+    char block[64 << 10];
     while (bytes.size() < most) {
-        const auto had = bytes.size();
-        bytes.resize(std::min(most, had + (64 << 10)));
-        const auto count = std::max<ssize_t>(0, ::read(handle, bytes.data() + had, bytes.size() - had));
-        const bool drained = had + std::size_t(count) < bytes.size();
-        bytes.resize(had + std::size_t(count));
-        if (drained)
+        const auto wanted = std::min(most - bytes.size(), sizeof block);
+        const auto count = ::read(handle, block, wanted);
+        if (count > 0)
+            bytes.append(block, std::size_t(count));
+        if (count < ssize_t(wanted))
             return;
     }
 }
