@@ -198,10 +198,11 @@ class Relay:
     """Another program that relays a Device to a `client` over loopback, started with the device's path and the
     address that it is to listen on."""
 
-    def __init__(self, command, address=None):
+    def __init__(self, command, quiet=False):
         self.device = Device()
-        address = address or free_address()
-        self.process = subprocess.Popen(command(self.device.path, address), stdout=subprocess.DEVNULL)
+        address = free_address()
+        output = {"stdout": subprocess.DEVNULL} | ({"stderr": subprocess.DEVNULL} if quiet else {})
+        self.process = subprocess.Popen(command(self.device.path, address), **output)
         try:
             self.client = dial(address)
         except BaseException:
@@ -228,7 +229,7 @@ class BareRelay(Relay):
 
 
 class Ser2net(Relay):
-    """ser2net, on one raw TCP port, or None where it is not installed."""
+    """ser2net, on one raw TCP port. `program` is None where it is not installed."""
 
     program = shutil.which("ser2net", path=os.environ.get("PATH", "") + ":/usr/sbin")
 
@@ -250,7 +251,8 @@ class Ser2net(Relay):
             )
             return [self.program, "-n", "-u", "-c", str(config), "-P", str(Path(self.folder.name) / "pid")]
 
-        super().__init__(command)
+        # It says on each start that it finds no service discovery, which does not matter here.
+        super().__init__(command, quiet=True)
 
     def __exit__(self, *_):
         super().__exit__()
