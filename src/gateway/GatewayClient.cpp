@@ -13,6 +13,10 @@ namespace {
 /// How many bytes may be on their way in each direction.
 constexpr std::size_t window = 256 << 10;
 
+/// As much as waits from a device that streams rather than answers. Only then is it worth a look at what
+/// has reached the driver since, to pass it on in the same piece.
+constexpr std::size_t streaming = 1 << 10;
+
 /// A client that has said nothing by then is refused, so that it cannot hold the one place until its time
 /// limit runs out.
 constexpr auto mostSilence = 10s;
@@ -136,7 +140,7 @@ bool GatewayClient::SendToClients()
     // What the socket takes at once is followed by no bytesWritten, so this reads on while the socket takes
     // more; otherwise the rest would wait for the device's next byte.
     while (m_stage == Stage::Relaying && m_port.waiting() > 0 && m_socket->bytesToWrite() < qint64(window))
-        send(m_port.readArrived(window));
+        send(m_port.waiting() >= streaming ? m_port.readArrived(window) : m_port.read(window));
     return m_stage == Stage::Relaying;
 }
 
