@@ -19,8 +19,8 @@ LINES = [b"%d,%d,%d,%d" % (noise(10), noise(10), noise(10), noise(10)) for _ in 
 FLOOD = b"\r".join(LINES) + b"\r"
 RECORDS = 400_000
 # The share of the bare relay's rate that the gateway carried from the device to the client before its writes
-# went out at once, the median of four runs of this case (74 % to 102 %): it is not to fall below it.
-GATEWAY_SHARE = 0.82
+# went out at once, the median of eight runs of this case (73 % to 102 %): it is not to fall below it.
+GATEWAY_SHARE = 0.83
 STAMP = re.compile(rb"[\d/]+ [\d:]+\.\d\d,\d+\.\d\d\d,[^,]*,")
 
 CASES = {}
