@@ -7,16 +7,20 @@ import subprocess
 import sys
 import time
 from concurrent.futures import ThreadPoolExecutor
+from contextlib import ExitStack
 from functools import cache
 from statistics import median
 
-from rig import Device, Failure, Gateway, Plotter, Screen, require, wait_for
+from rig import BareRelay, Device, Failure, Gateway, Plotter, Screen, Ser2net, require, wait_for
 
 # Four channels of noise over the plot's whole height: the most that there can be to draw.
 noise = random.Random(1).getrandbits
 LINES = [b"%d,%d,%d,%d" % (noise(10), noise(10), noise(10), noise(10)) for _ in range(1_000_000)]
 FLOOD = b"\r".join(LINES) + b"\r"
 RECORDS = 400_000
+# The share of the bare relay's rate that the gateway carried from the device to the client before its writes
+# went out at once, the median of eight runs of this case (73 % to 102 %): it is not to fall below it.
+GATEWAY_SHARE = 0.83
 STAMP = re.compile(rb"[\d/]+ [\d:]+\.\d\d,\d+\.\d\d\d,[^,]*,")
 
 CASES = {}
@@ -241,33 +245,86 @@ def history():
             yield title, f"{seconds * 1000:.0f} ms", f"at most {target * 1000:.0f} ms", seconds <= target
 
 
+def relay_flood(relay, threads):
+    """Seconds for the flood to cross from the device to the client."""
+    received = bytearray(len(FLOOD))
+    rest = memoryview(received)
+    start = time.perf_counter()
+    sending = threads.submit(relay.device.write, FLOOD)
+    while rest:
+        require(count := relay.client.recv_into(rest), "the relay hung up")
+        rest = rest[count:]
+    seconds = time.perf_counter() - start
+    sending.result()
+    require(received == FLOOD, "the relay changed the data")
+    return seconds
+
+
+def round_trip(relay):
+    """One byte from the client to the device, which sends it back."""
+    relay.client.sendall(b"?")
+    relay.device.write(relay.device.read())
+    require(relay.client.recv(100) == b"?", "the byte did not come back")
+
+
 @case
 def gateway():
-    def relay_flood():
-        received = bytearray(len(FLOOD))
-        rest = memoryview(received)
-        start = time.perf_counter()
-        threads.submit(device.write, FLOOD)
-        while rest:
-            require(count := client.recv_into(rest), "the gateway hung up")
-            rest = rest[count:]
-        seconds = time.perf_counter() - start
-        require(received == FLOOD, "the gateway changed the data")
-        return seconds
+    """The gateway beside a bare relay and, where it is installed, ser2net: each its own device and client, in
+    turns, so that what else the machine does falls on all alike."""
+    rounds, trips = 21, 2000
+    with ExitStack() as stack, ThreadPoolExecutor() as threads:
+        relays = {
+            "gateway": stack.enter_context(Gateway(options.installed, screen)),
+            "bare": stack.enter_context(BareRelay(options.relay)),
+        }
+        if Ser2net.program:
+            relays["ser2net"] = stack.enter_context(Ser2net())
+        rates, times = ({name: [] for name in relays} for _ in range(2))
+        for number in range(rounds):
+            names = list(relays)
+            for name in names[number % len(names) :] + names[: number % len(names)]:
+                relay = relays[name]
+                rates[name].append(len(FLOOD) / relay_flood(relay, threads) / 1e6)
+                times[name].append(median(timed(lambda: round_trip(relay)) for _ in range(trips)) * 1000)
+    rate = {name: median(values) for name, values in rates.items()}
+    trip = {name: median(values) for name, values in times.items()}
 
-    def round_trip():
-        client.sendall(b"?")
-        device.write(device.read())
-        require(client.recv(100) == b"?", "the byte did not come back")
+    def measured(name, *others):
+        """Its rate and its round trip, each followed by what it is beside the others'."""
+        owners = {"bare": "the bare relay's", "ser2net": "ser2net's"}
+        # A share of the bare relay's rate, a multiple of ser2net's.
+        by_rate = [
+            f"{rate[name] / rate[o]:.0%} of" if o == "bare" else f"{rate[name] / rate[o]:.1f} times" for o in others
+        ]
+        by_rate = [f"{words} {owners[o]}" for words, o in zip(by_rate, others)]
+        by_trip = [f"{trip[name] / trip[o]:.2f} times {owners[o]}" for o in others]
+        return ", ".join([f"{rate[name]:.0f} MB/s", *by_rate]), ", ".join([f"{trip[name]:.3f} ms", *by_trip])
 
-    with Gateway(options.installed, screen) as program, ThreadPoolExecutor() as threads:
-        device, client = program.device, program.client
-        seconds = median(relay_flood() for _ in range(5))
-        trip = median(timed(round_trip) for _ in range(5000)) * 1000
-    share = bare_seconds() / seconds
-    rate = f"{len(FLOOD) / seconds / 1e6:.0f} MB/s, {share:.0%} of bare"
-    yield "Gateway, device to client", rate, "at least 15% of bare", share >= 0.15
-    yield "Gateway, median round trip", f"{trip:.3f} ms", "under 0.2 ms", trip < 0.2
+    bare_rate, bare_trip = measured("bare")
+    yield "Bare relay (`bench/relay.c`, epoll), device to client", bare_rate, "", None
+    yield "Bare relay, median round trip of one byte", bare_trip, "", None
+
+    rate_target = f"at least {GATEWAY_SHARE:.0%} of the bare relay's"
+    trip_target = "at most 1.3 times the bare relay's"
+    rate_met = rate["gateway"] / rate["bare"] >= GATEWAY_SHARE
+    trip_met = trip["gateway"] / trip["bare"] <= 1.3
+    if "ser2net" in relays:
+        gateway_rate, gateway_trip = measured("gateway", "bare", "ser2net")
+        rate_target += ", and 3 times ser2net's"
+        trip_target += ", and ser2net's"
+        rate_met &= rate["gateway"] / rate["ser2net"] >= 3
+        trip_met &= trip["gateway"] <= trip["ser2net"]
+    else:
+        gateway_rate, gateway_trip = measured("gateway", "bare")
+    yield "Gateway, device to client", gateway_rate, rate_target, rate_met
+    yield "Gateway, median round trip of one byte", gateway_trip, trip_target, trip_met
+
+    if "ser2net" in relays:
+        ser2net_rate, ser2net_trip = measured("ser2net", "bare")
+        yield "ser2net, device to client", ser2net_rate, "", None
+        yield "ser2net, median round trip of one byte", ser2net_trip, "", None
+    else:
+        yield "ser2net", "not installed", "", None
 
 
 def rows(names):
@@ -292,6 +349,7 @@ def print_table(names):
 if __name__ == "__main__":
     parser = argparse.ArgumentParser(usage="bench/run [case ...]")
     parser.add_argument("installed", help=argparse.SUPPRESS)
+    parser.add_argument("relay", help=argparse.SUPPRESS)
     parser.add_argument("case", nargs="*", help=", ".join(CASES))
     options = parser.parse_args()
     if unknown := set(options.case) - set(CASES):

@@ -180,6 +180,85 @@ class Plotter(Program):
         return answer.decode().strip()
 
 
+def free_address():
+    with socket.create_server(("127.0.0.1", 0)) as free:
+        return free.getsockname()
+
+
+def dial(address):
+    """A client of a relay on this machine, once it listens."""
+    client = socket.socket()
+    wait_for(lambda: client.connect_ex(address) == 0, "the relay to listen")
+    client.settimeout(PATIENCE)
+    client.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+    return client
+
+
+class Relay:
+    """Another program that relays a Device to a `client` over loopback, started with the device's path and the
+    address that it is to listen on."""
+
+    def __init__(self, command, quiet=False):
+        self.device = Device()
+        address = free_address()
+        output = {"stdout": subprocess.DEVNULL} | ({"stderr": subprocess.DEVNULL} if quiet else {})
+        self.process = subprocess.Popen(command(self.device.path, address), **output)
+        try:
+            self.client = dial(address)
+        except BaseException:
+            self.process.kill()
+            self.process.wait()
+            self.device.close()
+            raise
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.client.close()
+        self.process.kill()
+        self.process.wait()
+        self.device.close()
+
+
+class BareRelay(Relay):
+    """bench/relay.c, built by bench/run."""
+
+    def __init__(self, program):
+        super().__init__(lambda path, address: [program, path, str(address[1])])
+
+
+class Ser2net(Relay):
+    """ser2net, on one raw TCP port. `program` is None where it is not installed."""
+
+    program = shutil.which("ser2net", path=os.environ.get("PATH", "") + ":/usr/sbin")
+
+    def __init__(self):
+        self.folder = tempfile.TemporaryDirectory(prefix="orvandel-bench-")
+        config = Path(self.folder.name) / "ser2net.yaml"
+
+        def command(path, address):
+            config.write_text(
+                f"connection: &bench\n"
+                f"  accepter: tcp,{address[0]},{address[1]}\n"
+                f"  connector: serialdev,{path},115200n81,local\n"
+                # It would wait a while for more bytes before it passed on what it had read, and read 64 bytes at
+                # a time. These let it do its best, with the bare relay's buffers.
+                f"  options:\n"
+                f"    chardelay: false\n"
+                f"    dev-to-net-bufsize: 65536\n"
+                f"    net-to-dev-bufsize: 65536\n"
+            )
+            return [self.program, "-n", "-u", "-c", str(config), "-P", str(Path(self.folder.name) / "pid")]
+
+        # It says on each start that it finds no service discovery, which does not matter here.
+        super().__init__(command, quiet=True)
+
+    def __exit__(self, *_):
+        super().__exit__()
+        self.folder.cleanup()
+
+
 class Gateway(Program):
     """QvxGateway, connected and listening, with a `client` that has logged in over loopback."""
 
@@ -191,17 +270,13 @@ class Gateway(Program):
 
     def connect(self):
         screen = self.screen
-        with socket.create_server(("127.0.0.1", 0)) as free:
-            address = free.getsockname()
+        address = free_address()
         time.sleep(1)
         wait_for(screen.active_window, "the gateway's window")
         # Along the tab order: "Connect", the port number, "Listen".
         screen.press(*["Tab"] * 9, "space", "Tab", "Tab")
         screen.type(str(address[1]))
         screen.press("Tab", "Tab", "space")
-        self.client = socket.socket()
-        wait_for(lambda: self.client.connect_ex(address) == 0, "the gateway to listen")
-        self.client.settimeout(PATIENCE)
-        self.client.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+        self.client = dial(address)
         self.client.sendall(self.password.encode())
         require(self.client.recv(100).startswith(b"Welcome"), "the gateway refused its password")

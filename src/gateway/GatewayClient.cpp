@@ -2,6 +2,7 @@
 
 #include "platform/Number.h"
 #include "platform/Text.h"
+#include "platform/WriteAtOnce.h"
 
 #include <QCryptographicHash>
 
@@ -11,6 +12,14 @@ namespace {
 
 /// How many bytes may be on their way in each direction.
 constexpr std::size_t window = 256 << 10;
+
+/// As much as waits from a device that streams rather than answers. Only then is it worth a look at what
+/// has reached the driver since, to pass it on in the same piece.
+constexpr std::size_t streaming = 1 << 10;
+
+/// A client that has said nothing by then is refused, so that it cannot hold the one place until its time
+/// limit runs out.
+constexpr auto mostSilence = 10s;
 
 /// Compares digests, all of them, so that the time taken tells nothing of the password or its length.
 bool matches(const QByteArray& attempt, const std::string& password)
@@ -46,6 +55,7 @@ GatewayClient::GatewayClient(QTcpSocket* socket, SerialPort& SerialComm, const G
     , m_status(status)
     , m_clock(clock)
     , m_timeLimit(clock, [this] { Timer1_Timer(); })
+    , m_silence(clock, [this] { refuse(); })
     , m_dtrPulse(clock, [this] { m_port.setDtr(true); })
     , m_closing(clock, [this] { ended.notify(Ending::ClosedByGateway); })
 {
@@ -67,6 +77,7 @@ GatewayClient::GatewayClient(QTcpSocket* socket, SerialPort& SerialComm, const G
     m_status.Stat("Accepting Connection");
     m_status.txtRemIP = addressText(socket->peerAddress());
     m_timeLimit.start(15s);
+    m_silence.startOnce(mostSilence);
 }
 
 GatewayClient::~GatewayClient()
@@ -79,6 +90,7 @@ GatewayClient::~GatewayClient()
 void GatewayClient::sckServer_DataArrival()
 {
     m_status.lblTCPRx.flash();
+    m_silence.stop();
     if (m_stage == Stage::AwaitingPassword)
         checkPassword(m_socket->readAll());
     else if (m_stage == Stage::Refused)
@@ -89,15 +101,8 @@ void GatewayClient::sckServer_DataArrival()
 
 void GatewayClient::checkPassword(const QByteArray& attempt)
 {
-    if (!matches(attempt, m_settings.password())) {
-        m_stage = Stage::Refused;
-        send(gatewayRefusal);
-        log(" PW Failed");
-        m_status.lblTCPConnected = LampColour::Red;
-        m_status.Stat("Password Failed!");
-        m_closing.startOnce(500ms);
-        return;
-    }
+    if (!matches(attempt, m_settings.password()))
+        return refuse();
     send(gatewayWelcome);
     m_stage = Stage::Relaying;
     log(" PW Passed");
@@ -107,6 +112,16 @@ void GatewayClient::checkPassword(const QByteArray& attempt)
         m_port.setDtr(false);
         m_dtrPulse.startOnce(1s);
     }
+}
+
+void GatewayClient::refuse()
+{
+    m_stage = Stage::Refused;
+    send(gatewayRefusal);
+    log(" PW Failed");
+    m_status.lblTCPConnected = LampColour::Red;
+    m_status.Stat("Password Failed!");
+    m_closing.startOnce(500ms);
 }
 
 void GatewayClient::sendToDevice()
@@ -122,15 +137,17 @@ void GatewayClient::sendToDevice()
 
 bool GatewayClient::SendToClients()
 {
-    if (m_stage == Stage::Relaying && m_port.waiting() > 0 && m_socket->bytesToWrite() < qint64(window))
-        send(m_port.read(window));
+    // What the socket takes at once is followed by no bytesWritten, so this reads on while the socket takes
+    // more; otherwise the rest would wait for the device's next byte.
+    while (m_stage == Stage::Relaying && m_port.waiting() > 0 && m_socket->bytesToWrite() < qint64(window))
+        send(m_port.waiting() >= streaming ? m_port.readArrived(window) : m_port.read(window));
     return m_stage == Stage::Relaying;
 }
 
 void GatewayClient::send(std::string_view bytes)
 {
     m_status.lblTCPTx.flash();
-    m_socket->write(bytes.data(), qint64(bytes.size()));
+    writeAtOnce(*m_socket, bytes);
 }
 
 void GatewayClient::Timer1_Timer()

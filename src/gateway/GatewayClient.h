@@ -30,6 +30,7 @@ private:
 
     void sckServer_DataArrival();
     void checkPassword(const QByteArray& attempt);
+    void refuse();
     void sendToDevice();
     void send(std::string_view bytes);
     void Timer1_Timer();
@@ -43,6 +44,7 @@ private:
     Stage m_stage = Stage::AwaitingPassword;
     std::int64_t m_connectTicks = 0;
     Timer m_timeLimit;
+    Timer m_silence;
     Timer m_dtrPulse;
     Timer m_closing;
 };

@@ -30,9 +30,13 @@ public:
 
     virtual std::size_t waiting() const = 0;
     virtual std::string read(std::size_t most) = 0;
+    /// What is waiting and what has reached the driver since, up to `most`, so that a stream is passed on in
+    /// as few pieces as can be. It costs a system call more than read().
+    virtual std::string readArrived(std::size_t most) { return read(most); }
     virtual void discardInput() = 0;
 
-    /// Never blocks. Fails when the port is closed, or when the device has long stopped taking bytes.
+    /// Never blocks: what the device does not take at once waits, in order, behind what waits already. Fails
+    /// when the port is closed, or when the device has long stopped taking bytes.
     virtual void write(std::string_view bytes) = 0;
     virtual std::size_t unsent() const = 0;
 
@@ -44,6 +48,7 @@ public:
     virtual InputLines inputLines() = 0;
 
     Signal<> received;
+    /// Some of what was waiting to be sent has gone. A write that went at once is not followed by it.
     Signal<> sent;
     Signal<LineError> lineError;
     /// The device has gone, for the reason given, and the port has closed itself.

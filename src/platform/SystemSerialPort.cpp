@@ -4,6 +4,7 @@
 #include "platform/Number.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "platform/WriteAtOnce.h"
 
 #include <cstring>
 
@@ -34,15 +35,19 @@ void requireTerminal(const std::string& path)
         throw Error("Not a terminal device: " + path);
 }
 
-/// What has reached the driver, but not yet the QSerialPort.
-QByteArray readFromDriver(int handle)
+/// Adds what has reached the driver, but not yet the QSerialPort, up to `most` bytes in all. A short read
+/// means that the driver has no more.
+void readFromDriver(int handle, std::string& bytes, std::size_t most)
 {
-    constexpr qsizetype most = 128 << 10;
-    QByteArray bytes;
-    char block[4096];
-    for (ssize_t count; bytes.size() < most && (count = read(handle, block, sizeof block)) > 0;)
-        bytes.append(block, count);
-    return bytes;
+    char block[64 << 10];
+    while (bytes.size() < most) {
+        const auto wanted = std::min(most - bytes.size(), sizeof block);
+        const auto count = ::read(handle, block, wanted);
+        if (count > 0)
+            bytes.append(block, std::size_t(count));
+        if (count < ssize_t(wanted))
+            return;
+    }
 }
 
 void configure(QSerialPort& port, const SerialSettings& settings)
@@ -108,7 +113,9 @@ void SystemSerialPort::close()
 {
     if (!isOpen())
         return;
-    m_leftOver = m_port.readAll() + readFromDriver(m_port.handle());
+    std::string unread;
+    readFromDriver(m_port.handle(), unread, 128 << 10);
+    m_leftOver = m_port.readAll() + QByteArray::fromStdString(unread);
     m_port.flush();
     m_port.close();
     m_lossReason.reset();
@@ -135,6 +142,14 @@ std::string SystemSerialPort::read(std::size_t most)
     return bytes;
 }
 
+std::string SystemSerialPort::readArrived(std::size_t most)
+{
+    std::string bytes = read(most);
+    if (isOpen())
+        readFromDriver(m_port.handle(), bytes, most);
+    return bytes;
+}
+
 void SystemSerialPort::discardInput()
 {
     read(waiting());
@@ -146,7 +161,7 @@ void SystemSerialPort::write(std::string_view bytes)
         throw Error("The port is not open");
     if (unsent() > mostUnsent)
         throw Error("The device is not taking what is sent to it");
-    m_port.write(bytes.data(), qint64(bytes.size()));
+    writeAtOnce(m_port, bytes);
 }
 
 void SystemSerialPort::setDtr(bool on)

@@ -21,6 +21,7 @@ public:
 
     std::size_t waiting() const override;
     std::string read(std::size_t most) override;
+    std::string readArrived(std::size_t most) override;
     void discardInput() override;
 
     void write(std::string_view bytes) override;

@@ -61,6 +61,25 @@ protected:
         return client.readAll().toStdString();
     }
 
+    /// Sends from the device until at least `piled` bytes wait in the gateway for the client; how many it
+    /// sent.
+    std::size_t sendUntilHeldBack(std::string_view bytes, std::size_t piled)
+    {
+        constexpr std::size_t piece = 64 << 10;
+        std::size_t sent = 0;
+        for (; port.waiting() < piled && sent < bytes.size(); sent += piece)
+            device.write(bytes.substr(sent, piece));
+        return sent;
+    }
+
+    /// Whether an entry of the connection log begins with `text`.
+    bool logHolds(const std::string& text)
+    {
+        return !child<QListWidget>(gateway.window, "List1")
+                    .findItems(QString::fromStdString(text), Qt::MatchStartsWith)
+                    .isEmpty();
+    }
+
     bool clientIsDropped()
     {
         return eventually([&] { return client.state() == QAbstractSocket::UnconnectedState; });
@@ -94,14 +113,51 @@ TEST_F(RunningGateway, EveryByteValueCrossesUnchangedBothWays)
     EXPECT_TRUE(receive(bytes.size()) == bytes);
 }
 
-TEST_F(RunningGateway, AClientHeldBackByTheDeviceIsReleasedWhenThePortCloses)
+TEST_F(RunningGateway, WhatAClientHeldBackFollowsWithoutWaitingForTheDevice)
 {
     logIn();
-    client.write(QByteArray(2 << 20, 'x'));
-    ASSERT_TRUE(eventually([&] { return port.unsent() >= 256 << 10; }));
-    press("cmdConnect");
-    client.disconnectFromHost();
-    EXPECT_TRUE(statusBecomes("Server Listening"));
+    // The client stops reading until far more than one read's worth has piled up in the gateway, then takes
+    // it all at once.
+    client.setReadBufferSize(1);
+    const auto bytes = numbered(16 << 20);
+    const std::size_t sent = sendUntilHeldBack(bytes, 1 << 20);
+    client.setReadBufferSize(0);
+    EXPECT_TRUE(receive(sent) == bytes.substr(0, sent));
+}
+
+TEST_F(RunningGateway, AClientThatResetsInTheMiddleOfAWriteIsClosedAndTheNextGetsOnlyNewBytes)
+{
+    logIn();
+    client.setReadBufferSize(1);
+    sendUntilHeldBack(numbered(16 << 20), 1);
+    // What the client has not read makes its close a reset.
+    client.abort();
+    ASSERT_TRUE(statusBecomes("Server Listening"));
+    EXPECT_TRUE(logHolds("Connection Closed"));
+
+    client.setReadBufferSize(0);
+    logIn();
+    device.write("fresh");
+    EXPECT_EQ(receive(5), "fresh");
+}
+
+TEST_F(RunningGateway, AClientHeldBackByTheDeviceIsReleasedWhenThePortClosesOrTheDeviceGoes)
+{
+    for (const bool unplugged : {false, true}) {
+        logIn();
+        client.write(QByteArray(2 << 20, 'x'));
+        ASSERT_TRUE(eventually([&] { return port.unsent() >= 256 << 10; }));
+        if (unplugged)
+            device.unplug();
+        else
+            press("cmdConnect");
+        ASSERT_TRUE(eventually([&] { return !port.isOpen(); }));
+        client.disconnectFromHost();
+        ASSERT_TRUE(statusBecomes("Server Listening")) << unplugged;
+        if (!unplugged)
+            press("cmdConnect");
+    }
+    EXPECT_TRUE(logHolds("The device has gone: "));
 }
 
 TEST_F(RunningGateway, AWrongPasswordGetsOnlyTheRefusalAndNoSecondTry)
@@ -122,6 +178,32 @@ TEST_F(RunningGateway, AWrongPasswordGetsOnlyTheRefusalAndNoSecondTry)
     }
     EXPECT_EQ(child<QListWidget>(gateway.window, "List1").item(1)->text(),
               "12/31/2003 2:05:00 PM127.0.0.1 PW Failed");
+}
+
+TEST_F(RunningGateway, ASilentClientIsRefusedAfterTenSecondsAndTheNextGetsIn)
+{
+    dial();
+    clock.advance(9999ms);
+    QTest::qWait(20);
+    EXPECT_EQ(client.bytesAvailable(), 0);
+    clock.advance(1ms);
+    EXPECT_EQ(receive(gatewayRefusal.size()), gatewayRefusal);
+    EXPECT_EQ(*gateway.status.lblStatus, "Password Failed!");
+    clock.advance(500ms);
+    ASSERT_TRUE(clientIsDropped());
+    ASSERT_TRUE(statusBecomes("Server Listening"));
+    EXPECT_EQ(child<QListWidget>(gateway.window, "List1").item(1)->text(),
+              "12/31/2003 2:05:10 PM127.0.0.1 PW Failed");
+
+    // One that speaks in time is not cut off later.
+    dial();
+    clock.advance(9s);
+    client.write("QUILLBrim");
+    ASSERT_EQ(receive(gatewayWelcome.size()), gatewayWelcome);
+    clock.advance(1min);
+    client.write("still here");
+    EXPECT_EQ(device.read(10), "still here");
+    EXPECT_EQ(client.state(), QAbstractSocket::ConnectedState);
 }
 
 TEST_F(RunningGateway, TheTimeLimitCountsFromEachAcceptAndEndsWithItsConnection)

@@ -20,6 +20,16 @@ bool eventually(const std::function<bool()>& condition, std::chrono::seconds pat
     return true;
 }
 
+std::string numbered(std::size_t count)
+{
+    std::string bytes;
+    bytes.reserve(count + 20);
+    for (std::size_t i = 0; bytes.size() < count; ++i)
+        bytes.append(std::to_string(i)).push_back(',');
+    bytes.resize(count);
+    return bytes;
+}
+
 PseudoTerminal::PseudoTerminal()
     : m_master(posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC))
 {

@@ -11,6 +11,9 @@ namespace orvandel {
 bool eventually(const std::function<bool()>& condition,
                 std::chrono::seconds patience = std::chrono::seconds(30));
 
+/// Bytes in which a piece out of place, lost or repeated shows.
+std::string numbered(std::size_t count);
+
 /// The device's end of a real serial line. Its calls run the event loop while they wait.
 class PseudoTerminal {
 public:
