@@ -139,8 +139,12 @@ bool GatewayClient::SendToClients()
 {
     // What the socket takes at once is followed by no bytesWritten, so this reads on while the socket takes
     // more; otherwise the rest would wait for the device's next byte.
-    while (m_stage == Stage::Relaying && m_port.waiting() > 0 && m_socket->bytesToWrite() < qint64(window))
-        send(m_port.waiting() >= streaming ? m_port.readArrived(window) : m_port.read(window));
+    while (m_stage == Stage::Relaying && m_port.waiting() > 0 && m_socket->bytesToWrite() < qint64(window)) {
+        if (m_port.waiting() >= streaming)
+            send(m_port.readArrived(window));
+        else
+            send(m_port.read(window));
+    }
     return m_stage == Stage::Relaying;
 }
 

@@ -31,8 +31,13 @@ public:
     virtual std::size_t waiting() const = 0;
     virtual std::string read(std::size_t most) = 0;
     /// What is waiting and what has reached the driver since, up to `most`, so that a stream is passed on in
-    /// as few pieces as can be. It costs a system call more than read().
-    virtual std::string readArrived(std::size_t most) { return read(most); }
+    /// as few pieces as can be. It costs a system call more than read(), and what it returns lasts until the
+    /// next call.
+    virtual std::string_view readArrived(std::size_t most)
+    {
+        m_arrived = read(most);
+        return m_arrived;
+    }
     virtual void discardInput() = 0;
 
     /// Never blocks: what the device does not take at once waits, in order, behind what waits already. Fails
@@ -53,6 +58,9 @@ public:
     Signal<LineError> lineError;
     /// The device has gone, for the reason given, and the port has closed itself.
     Signal<const std::string&> lost;
+
+private:
+    std::string m_arrived;
 };
 
 } // namespace orvandel

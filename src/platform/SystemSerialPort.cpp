@@ -7,6 +7,7 @@
 #include "platform/WriteAtOnce.h"
 
 #include <cstring>
+#include <span>
 
 #include <linux/serial.h>
 #include <sys/ioctl.h>
@@ -35,19 +36,18 @@ void requireTerminal(const std::string& path)
         throw Error("Not a terminal device: " + path);
 }
 
-/// Adds what has reached the driver, but not yet the QSerialPort, up to `most` bytes in all. A short read
-/// means that the driver has no more.
-void readFromDriver(int handle, std::string& bytes, std::size_t most)
+/// Reads what has reached the driver, but not yet the QSerialPort, into `room`, and says how much that was.
+/// A short read means that the driver has no more.
+std::size_t readFromDriver(int handle, std::span<char> room)
 {
-    char block[64 << 10];
-    while (bytes.size() < most) {
-        const auto wanted = std::min(most - bytes.size(), sizeof block);
-        const auto count = ::read(handle, block, wanted);
-        if (count > 0)
-            bytes.append(block, std::size_t(count));
-        if (count < ssize_t(wanted))
-            return;
+    std::size_t done = 0;
+    while (done < room.size()) {
+        const auto count = ::read(handle, room.data() + done, room.size() - done);
+        if (count <= 0)
+            break;
+        done += std::size_t(count);
     }
+    return done;
 }
 
 void configure(QSerialPort& port, const SerialSettings& settings)
@@ -113,9 +113,9 @@ void SystemSerialPort::close()
 {
     if (!isOpen())
         return;
-    std::string unread;
-    readFromDriver(m_port.handle(), unread, 128 << 10);
-    m_leftOver = m_port.readAll() + QByteArray::fromStdString(unread);
+    QByteArray unread(128 << 10, Qt::Uninitialized);
+    unread.truncate(qsizetype(readFromDriver(m_port.handle(), unread)));
+    m_leftOver = m_port.readAll() + unread;
     m_port.flush();
     m_port.close();
     m_lossReason.reset();
@@ -142,12 +142,18 @@ std::string SystemSerialPort::read(std::size_t most)
     return bytes;
 }
 
-std::string SystemSerialPort::readArrived(std::size_t most)
+std::string_view SystemSerialPort::readArrived(std::size_t most)
 {
-    std::string bytes = read(most);
-    if (isOpen())
-        readFromDriver(m_port.handle(), bytes, most);
-    return bytes;
+    if (!isOpen())
+        return SerialPort::readArrived(most);
+    // The block is kept, so that a stream is copied once on its way through, and never cleared.
+    if (m_block.size() < most)
+        m_block.resize(most);
+    const auto waiting = std::size_t(
+        std::max<qint64>(0, m_port.read(m_block.data(), qint64(std::min(most, this->waiting())))));
+    m_port.setReadBufferSize(m_mostWaiting);
+    const std::span rest(m_block.data() + waiting, most - waiting);
+    return {m_block.data(), waiting + readFromDriver(m_port.handle(), rest)};
 }
 
 void SystemSerialPort::discardInput()

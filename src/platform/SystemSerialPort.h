@@ -21,7 +21,7 @@ public:
 
     std::size_t waiting() const override;
     std::string read(std::size_t most) override;
-    std::string readArrived(std::size_t most) override;
+    std::string_view readArrived(std::size_t most) override;
     void discardInput() override;
 
     void write(std::string_view bytes) override;
@@ -50,6 +50,8 @@ private:
     qint64 m_mostWaiting;
     /// What was waiting when the port closed.
     QByteArray m_leftOver;
+    /// What readArrived() returns.
+    std::string m_block;
     /// Nothing where the driver does not count.
     std::optional<ErrorCounts> m_errorCounts;
     std::optional<std::string> m_lossReason;
