@@ -1,6 +1,7 @@
 """The benchmark's cases and their targets. Start it through bench/run."""
 
 import argparse
+import os
 import random
 import re
 import subprocess
@@ -11,7 +12,7 @@ from contextlib import ExitStack
 from functools import cache
 from statistics import median
 
-from rig import BareRelay, Device, Failure, Gateway, Plotter, Screen, Ser2net, require, wait_for
+from rig import BareRelay, Device, Failure, Gateway, Plotter, Screen, Ser2net, pin, require, wait_for
 
 # Four channels of noise over the plot's whole height: the most that there can be to draw.
 noise = random.Random(1).getrandbits
@@ -19,8 +20,9 @@ LINES = [b"%d,%d,%d,%d" % (noise(10), noise(10), noise(10), noise(10)) for _ in 
 FLOOD = b"\r".join(LINES) + b"\r"
 RECORDS = 400_000
 # The share of the bare relay's rate that the gateway carried from the device to the client before its writes
-# went out at once, the median of eight runs of this case (73 % to 102 %): it is not to fall below it.
-GATEWAY_SHARE = 0.83
+# went out at once, the median of three runs of this case with the relays on one processor (86 % to 100 %): it
+# is not to fall below it.
+GATEWAY_SHARE = 0.98
 STAMP = re.compile(rb"[\d/]+ [\d:]+\.\d\d,\d+\.\d\d\d,[^,]*,")
 
 CASES = {}
@@ -272,13 +274,23 @@ def gateway():
     """The gateway beside a bare relay and, where it is installed, ser2net: each its own device and client, in
     turns, so that what else the machine does falls on all alike."""
     rounds, trips = 21, 2000
+    # Where the scheduler puts each relay and the bench's threads changes a rate by half from one round to the
+    # next, so every relay runs on one processor and the bench on two others.
+    processors = sorted(os.sched_getaffinity(0))
+    everywhere = set(processors)
+    if len(processors) >= 3:
+        os.sched_setaffinity(0, set(processors[-3:-1]))
     with ExitStack() as stack, ThreadPoolExecutor() as threads:
+        stack.callback(os.sched_setaffinity, 0, everywhere)
         relays = {
             "gateway": stack.enter_context(Gateway(options.installed, screen)),
             "bare": stack.enter_context(BareRelay(options.relay)),
         }
         if Ser2net.program:
             relays["ser2net"] = stack.enter_context(Ser2net())
+        if len(processors) >= 3:
+            for relay in relays.values():
+                pin(relay.process.pid, {processors[-1]})
         rates, times = ({name: [] for name in relays} for _ in range(2))
         for number in range(rounds):
             names = list(relays)

@@ -180,6 +180,12 @@ class Plotter(Program):
         return answer.decode().strip()
 
 
+def pin(pid, cpus):
+    """Keeps every thread of a process on these processors."""
+    for thread in os.listdir(f"/proc/{pid}/task"):
+        os.sched_setaffinity(int(thread), cpus)
+
+
 def free_address():
     with socket.create_server(("127.0.0.1", 0)) as free:
         return free.getsockname()
