@@ -7,7 +7,6 @@
 #include "platform/Number.h"
 
 #include <limits>
-#include <utility>
 
 namespace orvandel {
 
@@ -44,8 +43,10 @@ void MacroTimer::followCheckMark()
 {
     // Switching on a timer that runs leaves its countdown alone, or a device that repeats "!USET ON" more
     // often than the interval would never see a tick.
-    if (std::exchange(m_running, *m_options.mnuMacTimed) != m_running)
-        restart();
+    if (m_running == m_options.mnuMacTimed)
+        return;
+    m_running = m_options.mnuMacTimed;
+    restart();
 }
 
 void MacroTimer::showInterval(std::string_view shown)
