@@ -129,31 +129,36 @@ std::size_t SystemSerialPort::waiting() const
 std::string SystemSerialPort::read(std::size_t most)
 {
     std::string bytes(std::min(most, waiting()), '\0');
-    if (bytes.empty())
-        return bytes;
-    if (isOpen()) {
-        m_port.read(bytes.data(), qint64(bytes.size()));
-        // A full QSerialPort would not read on until it is empty; this makes it do so now that there is room.
-        m_port.setReadBufferSize(m_mostWaiting);
-    } else {
-        std::copy_n(m_leftOver.constData(), bytes.size(), bytes.data());
-        m_leftOver.remove(0, qsizetype(bytes.size()));
-    }
+    takeWaiting(bytes);
     return bytes;
 }
 
 std::string_view SystemSerialPort::readArrived(std::size_t most)
 {
-    if (!isOpen())
-        return SerialPort::readArrived(most);
     // The block is kept, so that a stream is copied once on its way through, and never cleared.
     if (m_block.size() < most)
         m_block.resize(most);
-    const auto waiting = std::size_t(
-        std::max<qint64>(0, m_port.read(m_block.data(), qint64(std::min(most, this->waiting())))));
-    m_port.setReadBufferSize(m_mostWaiting);
-    const std::span rest(m_block.data() + waiting, most - waiting);
-    return {m_block.data(), waiting + readFromDriver(m_port.handle(), rest)};
+    const std::span room(m_block.data(), most);
+    std::size_t count = takeWaiting(room);
+    if (isOpen())
+        count += readFromDriver(m_port.handle(), room.subspan(count));
+    return {m_block.data(), count};
+}
+
+std::size_t SystemSerialPort::takeWaiting(std::span<char> room)
+{
+    const std::size_t count = std::min(room.size(), waiting());
+    if (count == 0)
+        return 0;
+    if (isOpen()) {
+        m_port.read(room.data(), qint64(count));
+        // A full QSerialPort would not read on until it is empty; this makes it do so now that there is room.
+        m_port.setReadBufferSize(m_mostWaiting);
+    } else {
+        std::copy_n(m_leftOver.constData(), count, room.data());
+        m_leftOver.remove(0, qsizetype(count));
+    }
+    return count;
 }
 
 void SystemSerialPort::discardInput()

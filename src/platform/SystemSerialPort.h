@@ -5,6 +5,7 @@
 #include <QSerialPort>
 
 #include <optional>
+#include <span>
 
 namespace orvandel {
 
@@ -41,6 +42,8 @@ private:
         int framing;
     };
 
+    /// Moves what waits into `room`, as much as fits, and says how much that was.
+    std::size_t takeWaiting(std::span<char> room);
     void applyOutputLines();
     std::optional<ErrorCounts> errorCounts() const;
     void reportLineErrors();
