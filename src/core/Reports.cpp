@@ -31,9 +31,7 @@ void Reports::ErrTrap(std::string_view place, std::string_view description)
 
 void Reports::ErrLog(std::string_view PendingErr)
 {
-    const auto entry = concat(timeOfDay(timeMask), ' ', PendingErr);
-    lstLog.add('>' + entry);
-    status = entry;
+    status = listFailure(PendingErr);
     errorRaised.notify();
 }
 
@@ -48,10 +46,16 @@ void Reports::listAndShow(std::string_view message)
     showStatus(message);
 }
 
-std::string Reports::showLasting(std::string_view failure)
+std::string Reports::listFailure(std::string_view failure)
 {
     auto entry = concat(timeOfDay(timeMask), ' ', failure);
     lstLog.add('>' + entry);
+    return entry;
+}
+
+std::string Reports::showLasting(std::string_view failure)
+{
+    auto entry = listFailure(failure);
     m_lasting.push_back(entry);
     lasting = entry;
     // What the status line showed is older than the failure, and would read as if it came after it.

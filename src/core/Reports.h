@@ -55,6 +55,8 @@ public:
     Signal<> errorRaised;
 
 private:
+    /// Adds a failure to the log list, marked and with the time, and returns it as the status line shows it.
+    std::string listFailure(std::string_view failure);
     static bool succeeds(auto& step, auto failed)
     {
         try {
