@@ -156,17 +156,16 @@ void PlotFiles::mnuForm_Click()
 
 bool PlotFiles::showingFailure(const std::function<void()>& command)
 {
-    return m_needs.prompts.warnOfFailure([&] {
-        try {
-            command();
-        } catch (const Error& error) {
-            m_needs.reports.ErrLog(error.what());
-            throw;
-        }
-    });
+    try {
+        command();
+        return true;
+    } catch (const Error& error) {
+        showFailure(error.what());
+        return false;
+    }
 }
 
-/// The same, for a failure known only after the command has returned.
+/// Also for a failure known only after the command has returned.
 void PlotFiles::showFailure(std::string_view reason)
 {
     m_needs.reports.ErrLog(reason);
