@@ -70,16 +70,19 @@ bool Traces::plotField(const Target& page, std::size_t index, std::string_view f
     m_statistics.widenDataRange(*value);
     if (index >= plottedFields)
         return true;
-    // A failure here would end the line: its other fields, its object code and its default routine.
-    if (!std::isfinite(*value * (index == 0 ? *m_ranges.AMUL : m_coordinates.multiplier(page))))
-        return false;
+    // A product too large is left out here, where a failure would end the line: its other fields, its object
+    // code and its default routine.
     if (index == 0) {
-        const double multiplied = checked(*value * m_ranges.AMUL);
+        const double multiplied = *value * m_ranges.AMUL;
+        if (!std::isfinite(multiplied))
+            return false;
         m_statistics.widenDataRange(multiplied);
         m_statistics.addFirstField({multiplied, m_time.moment()});
         drawFirstField(page, {m_time.plotSeconds, multiplied});
         m_history.add(Record::firstField(multiplied, m_time));
     } else {
+        if (!std::isfinite(*value * m_coordinates.multiplier(page)))
+            return false;
         plotChannel(page, index, *value, paletteColours[index]);
         m_history.add(Record::channel(int(index), *value, field, m_time));
     }
