@@ -10,6 +10,7 @@
 #include <span>
 
 #include <linux/serial.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -48,6 +49,16 @@ std::size_t readFromDriver(int handle, std::span<char> room)
         done += std::size_t(count);
     }
     return done;
+}
+
+/// Whether the system says that the device has gone: a terminal that is hung up, or whose other end has
+/// closed, is marked so however much it still holds.
+bool hasHungUp(int handle)
+{
+    pollfd watched{.fd = handle, .events = POLLIN};
+    while (::poll(&watched, 1, 0) < 0 && errno == EINTR)
+        ;
+    return (watched.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 void configure(QSerialPort& port, const SerialSettings& settings)
@@ -230,10 +241,18 @@ void SystemSerialPort::reportLineErrors()
 
 void SystemSerialPort::handleError(QSerialPort::SerialPortError error)
 {
-    const bool gone = error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
-                      error == QSerialPort::WriteError;
-    if (!gone || !isOpen() || m_lossReason)
+    const bool readFailed = error == QSerialPort::ResourceError || error == QSerialPort::ReadError;
+    if (!(readFailed || error == QSerialPort::WriteError) || !isOpen() || m_lossReason)
         return;
+    if (readFailed && !hasHungUp(m_port.handle())) {
+        // When readArrived() has emptied the driver after the system said there was something to read,
+        // QSerialPort's own read finds nothing, takes that for a failure and may stop reading. The device is
+        // still there, so the port reads on once QSerialPort has returned.
+        m_port.clearError();
+        QMetaObject::invokeMethod(
+            &m_port, [this] { m_port.setReadBufferSize(m_mostWaiting); }, Qt::QueuedConnection);
+        return;
+    }
     // QSerialPort is in the middle of a read or write, so it is closed once that has returned.
     m_lossReason = concat("The device has gone: ", fromQPath(m_port.portName()));
     QMetaObject::invokeMethod(

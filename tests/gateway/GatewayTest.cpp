@@ -8,6 +8,7 @@
 #include "support/Widgets.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -72,6 +73,8 @@ protected:
         return sent;
     }
 
+    std::string backUpAndDrain(std::string_view bytes, std::size_t& sent, std::size_t until);
+
     /// Whether an entry of the connection log begins with `text`.
     bool logHolds(const std::string& text)
     {
@@ -123,6 +126,64 @@ TEST_F(RunningGateway, WhatAClientHeldBackFollowsWithoutWaitingForTheDevice)
     const std::size_t sent = sendUntilHeldBack(bytes, 1 << 20);
     client.setReadBufferSize(0);
     EXPECT_TRUE(receive(sent) == bytes.substr(0, sent));
+}
+
+/// The device streams while the client reads nothing, until the gateway and the line are full; then the
+/// client reads at full speed while the device goes on in pieces of 4 KiB, until `sent` reaches `until`
+/// or the port closes. What the client got.
+std::string RunningGateway::backUpAndDrain(std::string_view bytes, std::size_t& sent, std::size_t until)
+{
+    client.setReadBufferSize(1);
+    for (int refused = 0; refused < 300; QTest::qWait(1)) {
+        const auto taken = device.offer(bytes.substr(sent, 64 << 10));
+        sent += taken;
+        refused = taken > 0 ? 0 : refused + 1;
+    }
+    EXPECT_GT(sent, port.waiting());
+
+    client.setReadBufferSize(0);
+    std::string received;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (sent < until && port.isOpen() && elapsed.elapsed() < 60'000) {
+        sent += device.offer(bytes.substr(sent, std::min<std::size_t>(4 << 10, until - sent)));
+        QCoreApplication::processEvents();
+        received += client.readAll().toStdString();
+    }
+    return received;
+}
+
+// However the port's reads and the client's writes fall within one turn of the event loop, the port stays
+// open and every byte comes through in order.
+TEST_F(RunningGateway, AStreamThatBacksUpAndDrainsKeepsThePortAndEveryByte)
+{
+    logIn();
+    const auto bytes = numbered(64 << 20);
+    std::size_t sent = 0;
+    auto received = backUpAndDrain(bytes, sent, bytes.size());
+    EXPECT_TRUE(port.isOpen());
+    eventually([&] {
+        received += client.readAll().toStdString();
+        return received.size() >= sent;
+    });
+    ASSERT_EQ(received.size(), sent);
+    EXPECT_TRUE(received == bytes.substr(0, sent));
+}
+
+// The system drops what the line itself still held when its device went, but what the client gets is
+// always the stream's beginning, with no piece missing from it.
+TEST_F(RunningGateway, ADeviceThatGoesInTheMiddleOfAStreamLeavesTheClientAWholeBeginning)
+{
+    logIn();
+    const auto bytes = numbered(64 << 20);
+    std::size_t sent = 0;
+    auto received = backUpAndDrain(bytes, sent, 24 << 20);
+    device.unplug();
+    ASSERT_TRUE(statusBecomes("Serial Connection Closed"));
+    QTest::qWait(100);
+    received += client.readAll().toStdString();
+    ASSERT_GT(received.size(), 16u << 20);
+    EXPECT_TRUE(received == bytes.substr(0, received.size()));
 }
 
 TEST_F(RunningGateway, AClientThatResetsInTheMiddleOfAWriteIsClosedAndTheNextGetsOnlyNewBytes)

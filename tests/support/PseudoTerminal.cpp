@@ -58,10 +58,15 @@ void PseudoTerminal::unplug()
 void PseudoTerminal::write(std::string_view bytes)
 {
     EXPECT_TRUE(eventually([&] {
-        collect();
-        bytes.remove_prefix(std::size_t(std::max<ssize_t>(0, ::write(m_master, bytes.data(), bytes.size()))));
+        bytes.remove_prefix(offer(bytes));
         return bytes.empty();
     })) << "the program stopped reading";
+}
+
+std::size_t PseudoTerminal::offer(std::string_view bytes)
+{
+    collect();
+    return std::size_t(std::max<ssize_t>(0, ::write(m_master, bytes.data(), bytes.size())));
 }
 
 void PseudoTerminal::collect()

@@ -26,6 +26,8 @@ public:
     const std::string& path() const { return m_path; }
 
     void write(std::string_view bytes);
+    /// Writes what the line takes now, as a device that never waits does, and says how much that was.
+    std::size_t offer(std::string_view bytes);
     /// As many bytes as asked for, or fewer if they do not come.
     std::string read(std::size_t count);
     /// The next line without its CR, or "<nothing>".
