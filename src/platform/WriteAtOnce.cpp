@@ -9,26 +9,25 @@ namespace orvandel {
 
 namespace {
 
-bool queueRest(QIODevice& device, std::string_view bytes, std::size_t done)
+void queueRest(QIODevice& device, std::string_view bytes, std::size_t done)
 {
     if (done < bytes.size())
         device.write(bytes.data() + done, qint64(bytes.size() - done));
-    return done == bytes.size();
 }
 
 /// What the descriptor took: nothing where it would block, or fails.
-std::size_t writeWithRetry(const auto& write)
+std::size_t writeWithRetry(const auto& attempt)
 {
     ssize_t count;
     do
-        count = write();
+        count = attempt();
     while (count < 0 && errno == EINTR);
     return count > 0 ? std::size_t(count) : 0;
 }
 
 } // namespace
 
-bool writeAtOnce(QAbstractSocket& socket, std::string_view bytes)
+void writeAtOnce(QAbstractSocket& socket, std::string_view bytes)
 {
     std::size_t done = 0;
     const auto handle = socket.socketDescriptor();
@@ -36,16 +35,16 @@ bool writeAtOnce(QAbstractSocket& socket, std::string_view bytes)
         // No signal for a peer that has gone: the socket reports that itself.
         done = writeWithRetry(
             [&] { return ::send(int(handle), bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT); });
-    return queueRest(socket, bytes, done);
+    queueRest(socket, bytes, done);
 }
 
-bool writeAtOnce(QSerialPort& port, std::string_view bytes)
+void writeAtOnce(QSerialPort& port, std::string_view bytes)
 {
     std::size_t done = 0;
     // Qt opens the port without blocking.
     if (port.bytesToWrite() == 0 && port.isOpen() && port.handle() >= 0)
         done = writeWithRetry([&] { return ::write(port.handle(), bytes.data(), bytes.size()); });
-    return queueRest(port, bytes, done);
+    queueRest(port, bytes, done);
 }
 
 } // namespace orvandel

@@ -15,9 +15,9 @@ namespace orvandel {
 // A write that fails is left to the device: everything goes into its buffer, its own write meets the same
 // failure on the next turn and reports it as it always has, and no byte is written twice.
 //
-// Each returns whether all went at once. The device emits no bytesWritten for what did.
+// The device emits no bytesWritten for what went at once.
 
-bool writeAtOnce(QAbstractSocket& socket, std::string_view bytes);
-bool writeAtOnce(QSerialPort& port, std::string_view bytes);
+void writeAtOnce(QAbstractSocket& socket, std::string_view bytes);
+void writeAtOnce(QSerialPort& port, std::string_view bytes);
 
 } // namespace orvandel

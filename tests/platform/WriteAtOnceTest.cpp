@@ -19,13 +19,13 @@ TEST(WriteAtOnce, ASocketSendsAtOnceWhatNothingWaitsAheadOfAndQueuesTheRestInOrd
     // So that the reader's end takes only a little until it is read.
     reader->setReadBufferSize(1);
 
-    EXPECT_TRUE(writeAtOnce(writer, "first,"));
+    writeAtOnce(writer, "first,");
     EXPECT_EQ(writer.bytesToWrite(), 0);
     const auto block = numbered(16 << 20);
-    EXPECT_FALSE(writeAtOnce(writer, block));
+    writeAtOnce(writer, block);
     const auto waiting = writer.bytesToWrite();
     EXPECT_GT(waiting, 0);
-    EXPECT_FALSE(writeAtOnce(writer, ",last"));
+    writeAtOnce(writer, ",last");
     EXPECT_EQ(writer.bytesToWrite(), waiting + 5);
 
     reader->setReadBufferSize(0);
