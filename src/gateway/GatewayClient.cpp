@@ -54,6 +54,7 @@ GatewayClient::GatewayClient(QTcpSocket* socket, SerialPort& SerialComm, const G
     , m_settings(settings)
     , m_status(status)
     , m_clock(clock)
+    , m_address(addressText(socket->peerAddress()))
     , m_timeLimit(clock, [this] { Timer1_Timer(); })
     , m_silence(clock, [this] { refuse(); })
     , m_dtrPulse(clock, [this] { m_port.setDtr(true); })
@@ -75,7 +76,7 @@ GatewayClient::GatewayClient(QTcpSocket* socket, SerialPort& SerialComm, const G
 
     m_status.lblTCPConnected = LampColour::Yellow;
     m_status.Stat("Accepting Connection");
-    m_status.txtRemIP = addressText(socket->peerAddress());
+    m_status.txtRemIP = m_address;
     m_timeLimit.start(15s);
     m_silence.startOnce(mostSilence);
 }
@@ -106,12 +107,14 @@ void GatewayClient::checkPassword(const QByteArray& attempt)
     send(gatewayWelcome);
     m_stage = Stage::Relaying;
     log(" PW Passed");
+    m_status.txtRemIP = m_address;
     m_status.lblTCPConnected = LampColour::Green;
     m_status.Stat("Password Passed");
     if (m_settings.chkCycle && m_port.dtr()) {
         m_port.setDtr(false);
         m_dtrPulse.startOnce(1s);
     }
+    passed.notify();
 }
 
 void GatewayClient::refuse()
@@ -169,7 +172,7 @@ void GatewayClient::Timer1_Timer()
 
 void GatewayClient::log(std::string_view verdict) const
 {
-    m_status.logged.notify(concat(connectionLogStamp(m_clock), *m_status.txtRemIP, verdict));
+    m_status.logged.notify(concat(connectionLogStamp(m_clock), m_address, verdict));
 }
 
 } // namespace orvandel

@@ -10,6 +10,7 @@ namespace orvandel {
 
 /// One client's connection: its password attempt, the relay and the time limit. Its timers end with it.
 /// Each direction reads only as fast as the other end writes, so a fast side is held back by its transport.
+/// Until the password has passed, it shows in the window only as the connection last accepted.
 class GatewayClient final : public QObject {
 public:
     enum class Ending { ClosedByClient, ClosedByGateway };
@@ -22,6 +23,11 @@ public:
     /// Passes on what the serial port has received; false, with nothing read, until the password has passed.
     bool SendToClients();
 
+    /// Whether it has been refused, and is to be closed in a moment.
+    bool isRefused() const { return m_stage == Stage::Refused; }
+
+    /// The password has passed, and the relay begins.
+    Signal<> passed;
     /// The connection is over, and its owner is to delete it once the event in hand has returned.
     Signal<Ending> ended;
 
@@ -41,6 +47,7 @@ private:
     const GatewaySettings& m_settings;
     GatewayStatus& m_status;
     const Clock& m_clock;
+    const std::string m_address;
     Stage m_stage = Stage::AwaitingPassword;
     std::int64_t m_connectTicks = 0;
     Timer m_timeLimit;

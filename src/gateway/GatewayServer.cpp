@@ -3,6 +3,8 @@
 #include "platform/Number.h"
 #include "platform/Text.h"
 
+#include <algorithm>
+
 namespace orvandel {
 
 GatewayServer::GatewayServer(SerialPort& SerialComm, const GatewaySettings& settings, GatewayStatus& status,
@@ -12,8 +14,13 @@ GatewayServer::GatewayServer(SerialPort& SerialComm, const GatewaySettings& sett
     , m_status(status)
     , m_clock(clock)
 {
+    // The listener stops accepting while one connection is pending, and that one is taken on the next turn
+    // of the event loop. So a flood of connections is accepted one a turn, and whoever is already connected
+    // is heard in between.
     m_listener.setMaxPendingConnections(1);
-    QObject::connect(&m_listener, &QTcpServer::newConnection, [this] { sckServer_ConnectionRequest(); });
+    QObject::connect(
+        &m_listener, &QTcpServer::newConnection, &m_listener, [this] { sckServer_ConnectionRequest(); },
+        Qt::QueuedConnection);
     m_port.received.connect(&m_listener, [this] { SerialComm_OnComm(); });
 }
 
@@ -39,6 +46,7 @@ void GatewayServer::TCPClose()
 {
     m_listener.close();
     m_client.reset();
+    m_waiting.clear();
     m_port.discardInput();
     m_status.txtRemIP = "";
     m_status.lblTCPConnected = LampColour::Red;
@@ -47,26 +55,64 @@ void GatewayServer::TCPClose()
 
 void GatewayServer::sckServer_ConnectionRequest()
 {
-    QTcpSocket* socket = m_listener.nextPendingConnection();
+    QTcpSocket* socket = m_listener.isListening() ? m_listener.nextPendingConnection() : nullptr;
     if (!socket)
         return;
-    m_client = std::make_unique<GatewayClient>(socket, m_port, m_settings, m_status, m_clock);
-    m_listener.close();
-
-    m_client->ended.connect([this](GatewayClient::Ending ending) {
-        // The client cannot be deleted under its own socket's signal. If it has gone by then, nothing
-        // happens.
+    makeRoom();
+    auto* client =
+        m_waiting.emplace_back(std::make_unique<GatewayClient>(socket, m_port, m_settings, m_status, m_clock))
+            .get();
+    client->passed.connect([this, client] { admit(client); });
+    client->ended.connect([this, client](GatewayClient::Ending ending) {
+        // A client cannot be deleted under its own socket's signal. If it has gone by then, nothing happens.
         QMetaObject::invokeMethod(
             &m_listener,
-            [this, ending, client = QPointer(m_client.get())] {
-                if (!client)
-                    return;
-                TCPListen();
-                if (ending == GatewayClient::Ending::ClosedByClient)
-                    m_status.logged.notify("Connection Closed");
+            [this, ending, alive = QPointer(client)] {
+                if (alive)
+                    endConnection(alive, ending);
             },
             Qt::QueuedConnection);
     });
+}
+
+void GatewayServer::makeRoom()
+{
+    if (m_waiting.size() < mostWaiting)
+        return;
+    const auto refused =
+        std::ranges::find_if(m_waiting, [](const auto& client) { return client->isRefused(); });
+    m_waiting.erase(refused != m_waiting.end() ? refused : m_waiting.begin());
+}
+
+void GatewayServer::admit(const GatewayClient* client)
+{
+    const auto found = std::ranges::find(m_waiting, client, &std::unique_ptr<GatewayClient>::get);
+    if (found == m_waiting.end())
+        return;
+    m_client = std::move(*found);
+    m_waiting.erase(found);
+    m_listener.close();
+    m_waiting.clear();
+}
+
+void GatewayServer::endConnection(const GatewayClient* client, GatewayClient::Ending ending)
+{
+    const bool closedByClient = ending == GatewayClient::Ending::ClosedByClient;
+    if (client == m_client.get()) {
+        TCPListen();
+        if (closedByClient)
+            m_status.logged.notify("Connection Closed");
+        return;
+    }
+    std::erase_if(m_waiting, [client](const auto& waiting) { return waiting.get() == client; });
+    if (closedByClient)
+        m_status.logged.notify("Connection Closed");
+    if (!m_client && m_listener.isListening()) {
+        if (m_waiting.empty())
+            m_status.txtRemIP = "";
+        m_status.lblTCPConnected = LampColour::Yellow;
+        m_status.Stat("Server Listening");
+    }
 }
 
 void GatewayServer::SerialComm_OnComm()

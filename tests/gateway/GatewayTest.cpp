@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 namespace orvandel {
@@ -24,6 +25,53 @@ std::string freePort()
     probe.listen(QHostAddress::LocalHost);
     return std::to_string(probe.serverPort());
 }
+
+/// Someone who does not know the password and keeps trying: each of its connections says `says`, if
+/// anything, and as soon as one is refused or dropped it connects anew, leaving the old one to the gateway.
+class Stranger {
+public:
+    Stranger(quint16 port, std::string says, int connections = 1)
+        : m_port(port)
+        , m_says(std::move(says))
+    {
+        for (int i = 0; i < connections; ++i)
+            dial();
+    }
+
+    ~Stranger()
+    {
+        for (const auto& socket : m_sockets)
+            socket->disconnect();
+    }
+
+private:
+    void dial()
+    {
+        // Bounded, so that a gateway that refuses at once cannot make this spin for ever.
+        if (m_sockets.size() > 20'000)
+            return;
+        auto* socket = m_sockets.emplace_back(std::make_unique<QTcpSocket>()).get();
+        socket->connectToHost(QHostAddress::LocalHost, m_port);
+        if (!m_says.empty())
+            socket->write(m_says.data(), qint64(m_says.size()));
+        const auto again = [this, socket] {
+            if (std::exchange(m_redialled[socket], true))
+                return;
+            // Refused by the system, it waits a moment before it tries again.
+            QTimer::singleShot(socket->state() == QAbstractSocket::UnconnectedState ? 1 : 0, &m_context,
+                               [this] { dial(); });
+        };
+        QObject::connect(socket, &QTcpSocket::readyRead, again);
+        QObject::connect(socket, &QTcpSocket::disconnected, again);
+        QObject::connect(socket, &QTcpSocket::errorOccurred, again);
+    }
+
+    quint16 m_port;
+    std::string m_says;
+    std::vector<std::unique_ptr<QTcpSocket>> m_sockets;
+    std::map<QTcpSocket*, bool> m_redialled;
+    QObject m_context;
+};
 
 /// The gateway, connected to a device and listening.
 class RunningGateway : public testing::Test {
@@ -45,7 +93,7 @@ protected:
     void dial()
     {
         client.abort();
-        client.connectToHost(QHostAddress::LocalHost, quint16(std::stoi(*gateway.settings.txtLocalPort)));
+        client.connectToHost(QHostAddress::LocalHost, gatewayPort());
         ASSERT_TRUE(statusBecomes("Accepting Connection"));
     }
 
@@ -54,6 +102,28 @@ protected:
         dial();
         client.write("QUILLBrim");
         ASSERT_EQ(receive(gatewayWelcome.size()), gatewayWelcome);
+    }
+
+    quint16 gatewayPort() const { return quint16(std::stoi(*gateway.settings.txtLocalPort)); }
+
+    /// Whether the user, who sends the password as soon as it connects, is let in; it then leaves.
+    bool userGetsIn()
+    {
+        QTcpSocket user;
+        user.connectToHost(QHostAddress::LocalHost, gatewayPort());
+        user.write("QUILLBrim");
+        eventually(
+            [&] {
+                return user.bytesAvailable() >= qint64(gatewayWelcome.size()) ||
+                       user.state() == QAbstractSocket::UnconnectedState;
+            },
+            5s);
+        const bool welcomed = user.readAll().toStdString() == gatewayWelcome;
+        user.disconnectFromHost();
+        if (welcomed) {
+            EXPECT_TRUE(eventually([&] { return gateway.status.lblTCPConnected != LampColour::Green; }));
+        }
+        return welcomed;
     }
 
     std::string receive(std::size_t count)
@@ -265,6 +335,52 @@ TEST_F(RunningGateway, ASilentClientIsRefusedAfterTenSecondsAndTheNextGetsIn)
     client.write("still here");
     EXPECT_EQ(device.read(10), "still here");
     EXPECT_EQ(client.state(), QAbstractSocket::ConnectedState);
+}
+
+// Until someone has passed the password, every connection has its own time to speak and its own refusal,
+// so a stranger who is refused and tries again at once, or who tries one wrong password after another,
+// never keeps the user out.
+TEST_F(RunningGateway, AStrangerWhoKeepsTryingNeverKeepsTheUserOut)
+{
+    for (const auto* says : {"", "wrong"}) {
+        Stranger stranger(gatewayPort(), says);
+        int welcomed = 0;
+        for (int second = 0; second < 30; ++second, clock.advance(1s))
+            welcomed += userGetsIn();
+        EXPECT_EQ(welcomed, 30) << says;
+        press("cmdListen");
+    }
+}
+
+// Strangers can hold only a few places: each new connection makes room by closing the oldest.
+TEST_F(RunningGateway, FiftySilentConnectionsHeldOpenHardlyEverKeepTheUserOut)
+{
+    Stranger strangers(gatewayPort(), "", 50);
+    ASSERT_TRUE(eventually([&] { return *gateway.status.lblStatus == "Accepting Connection"; }));
+    QTest::qWait(100);
+    int welcomed = 0;
+    for (int attempt = 0; attempt < 10; ++attempt, clock.advance(1s))
+        welcomed += userGetsIn();
+    EXPECT_GE(welcomed, 9);
+}
+
+// Once the user is in, nobody else is: the others waiting are closed, and new ones are refused.
+TEST_F(RunningGateway, OnceTheUserIsInTheStrangersWaitingAreClosedAndNoneIsHeard)
+{
+    QTcpSocket waiting;
+    waiting.connectToHost(QHostAddress::LocalHost, gatewayPort());
+    ASSERT_TRUE(waiting.waitForConnected());
+    logIn();
+    EXPECT_TRUE(eventually([&] { return waiting.state() == QAbstractSocket::UnconnectedState; }));
+    QTcpSocket late;
+    late.connectToHost(QHostAddress::LocalHost, gatewayPort());
+    EXPECT_TRUE(eventually([&] { return late.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(late.error(), QAbstractSocket::ConnectionRefusedError);
+
+    device.write("for the user");
+    EXPECT_EQ(receive(12), "for the user");
+    EXPECT_EQ(*gateway.status.lblStatus, "Password Passed");
+    EXPECT_EQ(gateway.status.lblTCPConnected, LampColour::Green);
 }
 
 TEST_F(RunningGateway, TheTimeLimitCountsFromEachAcceptAndEndsWithItsConnection)
