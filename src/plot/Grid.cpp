@@ -43,9 +43,9 @@ struct Font {
 
 /// Works out where the lines and texts of a grid go. A text goes only where it is clear of the lines, of the
 /// picture's outermost pixels, on which a plot area has its border, and of the texts placed before it.
-class GridLayOut {
+class GridPlanner {
 public:
-    GridLayOut(QSizeF size, double pixelRatio, const QRectF& area, const Axes& axes, const GridStyle& style)
+    GridPlanner(QSizeF size, double pixelRatio, const QRectF& area, const Axes& axes, const GridStyle& style)
         : m_size(size)
         , m_pixelRatio(pixelRatio)
         , m_area(area)
@@ -338,7 +338,7 @@ void drawGrid(const Target& target, GridStyle style)
 GridLayout layOutGrid(QSizeF size, double pixelRatio, const QRectF& area, const Axes& axes,
                       const GridStyle& style)
 {
-    return GridLayOut(size, pixelRatio, area, axes, style).take();
+    return GridPlanner(size, pixelRatio, area, axes, style).take();
 }
 
 QFont plotFont(double points)
