@@ -231,7 +231,7 @@ private:
         // Where texts are large beside the gap, the lowest value would reach into the times.
         const double baseline =
             std::min(std::max(m_area.bottom() + m_gap + rowSpacing + metrics.capHeight() * timeRowHeight,
-                              m_valuesBottom + metrics.capHeight()),
+                              m_valuesBottom + rowSpacing + metrics.capHeight()),
                      m_size.height() - 2);
         double free = -m_size.width();
         for (const auto& [x, text] : columns) {
