@@ -8,6 +8,7 @@
 #include "plot/Stroke.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace orvandel {
 
@@ -186,12 +187,25 @@ private:
         });
     }
 
+    /// The whole pixels, of the picture and of the screen, that the text's ink may touch, so that no pixel
+    /// holds ink of two things. The screen draws the glyphs fitted to its pixels at one to one, and their
+    /// bare outlines, which may be taller, when it scales them.
+    QRectF inkBox(const Font& font, QPointF at, const QString& text) const
+    {
+        QPainterPath outline;
+        outline.addText(at, plotFont(font.points), text);
+        const QRectF bounds = outline.boundingRect();
+        const QRect screen =
+            QRectF(bounds.topLeft() * m_pixelRatio, bounds.size() * m_pixelRatio).toAlignedRect();
+        const QRectF onScreen(QPointF(screen.topLeft()) / m_pixelRatio, QSizeF(screen.size()) / m_pixelRatio);
+        return (font.metrics.tightBoundingRect(text).translated(at) | onScreen).toAlignedRect();
+    }
+
     /// Says whether the text was clear to go there.
     bool place(const Font& font, double x, double baseline, const QString& text)
     {
         const QPointF at(std::round(std::max(x, 0.0)), std::round(baseline));
-        // Whole pixels, so that no pixel holds ink of two things.
-        const QRectF box = font.metrics.tightBoundingRect(text).translated(at).toAlignedRect();
+        const QRectF box = inkBox(font, at, text);
         const auto crosses = [&](const QRectF& taken) { return taken.intersects(box); };
         if (!m_inside.contains(box) ||
             std::ranges::any_of(m_layout.lines, crosses, &GridLayout::Line::block) ||
