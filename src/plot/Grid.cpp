@@ -17,6 +17,9 @@ namespace {
 constexpr double smallestText = 6;
 /// A low plot area shrinks its texts below the smallest size, as far as this, so that all of them fit.
 constexpr double smallestFittedText = 4.5;
+/// Pixels of the screen to the em of the smallest text that is drawn, at any pixel ratio. Below it the digits
+/// come out five pixels high or less, where "8.0" reads as "B.0"; a text that does not fit at it is left out.
+constexpr int legibleEm = 9;
 constexpr double twipsPerPixel = 15;
 constexpr double pixelsPerPoint = 96.0 / 72;
 constexpr double narrowestDecadeWithMinorLines = 24;
@@ -53,7 +56,8 @@ public:
         , m_axes(axes)
         , m_style(style)
         , m_gap(std::clamp(std::min(size.width() / 160, size.height() / 90), 2.0, 8.0))
-        , m_smallest(std::clamp(largestTwoRows(), smallestFittedText, smallestText))
+        , m_smallest(
+              std::max(std::clamp(largestTwoRows(), smallestFittedText, smallestText), smallestLegibleText()))
         , m_inside(QRectF(QPointF(), size).adjusted(1, 1, -1, -1))
     {
     }
@@ -166,6 +170,9 @@ private:
         const double room = m_size.height() - m_area.bottom() - m_gap - 2 * rowSpacing;
         return std::floor(room / perPixel) / pixelsPerPoint;
     }
+
+    /// The least size, in points, that the screen draws with legibleEm pixels to the em.
+    double smallestLegibleText() const { return std::ceil(legibleEm / m_pixelRatio) / pixelsPerPoint; }
 
     /// The font whose size is the picture's width over `divisor`, or less until `fits` says yes.
     Font chooseFont(double divisor, auto fits) const
