@@ -8,7 +8,7 @@ namespace orvandel {
 namespace {
 
 constexpr std::size_t recordsOfALine = 9;
-constexpr std::size_t mostConstantDrawings = 501;
+constexpr std::size_t mostConstantDrawings = 502;
 
 } // namespace
 
@@ -52,6 +52,8 @@ void ConstantDrawings::add(std::string line)
 {
     if (m_lines.size() < mostConstantDrawings)
         m_lines.push_back(std::move(line));
+    else
+        m_lines.back() = std::move(line);
 }
 
 } // namespace orvandel

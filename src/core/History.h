@@ -51,7 +51,7 @@ public:
     const std::vector<std::string>& drawLines() const { return m_lines; }
     std::size_t drawLineCount() const { return m_lines.size(); }
 
-    /// A full list takes no more.
+    /// A full list has each further drawing replace its last, so that the newest is kept.
     void add(std::string line);
     void clear() { m_lines.clear(); }
 

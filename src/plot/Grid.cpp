@@ -8,6 +8,7 @@
 #include "plot/Stroke.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace orvandel {
 
@@ -16,6 +17,9 @@ namespace {
 constexpr double smallestText = 6;
 /// A low plot area shrinks its texts below the smallest size, as far as this, so that all of them fit.
 constexpr double smallestFittedText = 4.5;
+/// Pixels of the screen to the em of the smallest text that is drawn, at any pixel ratio. Below it the digits
+/// come out five pixels high or less, where "8.0" reads as "B.0"; a text that does not fit at it is left out.
+constexpr int legibleEm = 9;
 constexpr double twipsPerPixel = 15;
 constexpr double pixelsPerPoint = 96.0 / 72;
 constexpr double narrowestDecadeWithMinorLines = 24;
@@ -43,16 +47,17 @@ struct Font {
 
 /// Works out where the lines and texts of a grid go. A text goes only where it is clear of the lines, of the
 /// picture's outermost pixels, on which a plot area has its border, and of the texts placed before it.
-class GridLayOut {
+class GridPlanner {
 public:
-    GridLayOut(QSizeF size, double pixelRatio, const QRectF& area, const Axes& axes, const GridStyle& style)
+    GridPlanner(QSizeF size, double pixelRatio, const QRectF& area, const Axes& axes, const GridStyle& style)
         : m_size(size)
         , m_pixelRatio(pixelRatio)
         , m_area(area)
         , m_axes(axes)
         , m_style(style)
         , m_gap(std::clamp(std::min(size.width() / 160, size.height() / 90), 2.0, 8.0))
-        , m_smallest(std::clamp(largestTwoRows(), smallestFittedText, smallestText))
+        , m_smallest(
+              std::max(std::clamp(largestTwoRows(), smallestFittedText, smallestText), smallestLegibleText()))
         , m_inside(QRectF(QPointF(), size).adjusted(1, 1, -1, -1))
     {
     }
@@ -166,6 +171,9 @@ private:
         return std::floor(room / perPixel) / pixelsPerPoint;
     }
 
+    /// The least size, in points, that the screen draws with legibleEm pixels to the em.
+    double smallestLegibleText() const { return std::ceil(legibleEm / m_pixelRatio) / pixelsPerPoint; }
+
     /// The font whose size is the picture's width over `divisor`, or less until `fits` says yes.
     Font chooseFont(double divisor, auto fits) const
     {
@@ -186,12 +194,25 @@ private:
         });
     }
 
+    /// The whole pixels, of the picture and of the screen, that the text's ink may touch, so that no pixel
+    /// holds ink of two things. The screen draws the glyphs fitted to its pixels at one to one, and their
+    /// bare outlines, which may be taller, when it scales them.
+    QRectF inkBox(const Font& font, QPointF at, const QString& text) const
+    {
+        QPainterPath outline;
+        outline.addText(at, plotFont(font.points), text);
+        const QRectF bounds = outline.boundingRect();
+        const QRect screen =
+            QRectF(bounds.topLeft() * m_pixelRatio, bounds.size() * m_pixelRatio).toAlignedRect();
+        const QRectF onScreen(QPointF(screen.topLeft()) / m_pixelRatio, QSizeF(screen.size()) / m_pixelRatio);
+        return (font.metrics.tightBoundingRect(text).translated(at) | onScreen).toAlignedRect();
+    }
+
     /// Says whether the text was clear to go there.
     bool place(const Font& font, double x, double baseline, const QString& text)
     {
         const QPointF at(std::round(std::max(x, 0.0)), std::round(baseline));
-        // Whole pixels, so that no pixel holds ink of two things.
-        const QRectF box = font.metrics.tightBoundingRect(text).translated(at).toAlignedRect();
+        const QRectF box = inkBox(font, at, text);
         const auto crosses = [&](const QRectF& taken) { return taken.intersects(box); };
         if (!m_inside.contains(box) ||
             std::ranges::any_of(m_layout.lines, crosses, &GridLayout::Line::block) ||
@@ -231,7 +252,7 @@ private:
         // Where texts are large beside the gap, the lowest value would reach into the times.
         const double baseline =
             std::min(std::max(m_area.bottom() + m_gap + rowSpacing + metrics.capHeight() * timeRowHeight,
-                              m_valuesBottom + metrics.capHeight()),
+                              m_valuesBottom + rowSpacing + metrics.capHeight()),
                      m_size.height() - 2);
         double free = -m_size.width();
         for (const auto& [x, text] : columns) {
@@ -338,7 +359,7 @@ void drawGrid(const Target& target, GridStyle style)
 GridLayout layOutGrid(QSizeF size, double pixelRatio, const QRectF& area, const Axes& axes,
                       const GridStyle& style)
 {
-    return GridLayOut(size, pixelRatio, area, axes, style).take();
+    return GridPlanner(size, pixelRatio, area, axes, style).take();
 }
 
 QFont plotFont(double points)

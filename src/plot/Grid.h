@@ -58,7 +58,7 @@ struct GridLayout {
 void drawGrid(const Target& target, GridStyle style);
 
 /// Where the grid goes on a picture of `size` whose graduated area is `area`. A text that finds no clear
-/// place is left out.
+/// place at a size large enough to read is left out.
 GridLayout layOutGrid(QSizeF size, double pixelRatio, const QRectF& area, const Axes& axes,
                       const GridStyle& style);
 

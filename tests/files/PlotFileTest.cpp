@@ -84,6 +84,22 @@ TEST_F(PlotFile, ReopensToTheSameFileAndPicture)
     EXPECT_TRUE(app().plot.viewedImage() == picture);
 }
 
+TEST_F(PlotFile, AFullListOfConstantDrawingsReopensWithItsNewestLast)
+{
+    std::string lines;
+    for (int i = 0; i < 504; ++i)
+        lines += concat("@TEXT 1,1,1,0,", std::to_string(i), "\r");
+    send(lines);
+    const auto drawings = state().constantDrawings.drawLines();
+    ASSERT_EQ(drawings.size(), 502u);
+    EXPECT_EQ(drawings.back(), "@TEXT 1,1,1,0,503 ");
+    const auto file = saved();
+
+    restart();
+    open(file);
+    EXPECT_EQ(state().constantDrawings.drawLines(), drawings);
+}
+
 TEST_F(PlotFile, AnUnreadableOrNewerFileLeavesThePlotAlone)
 {
     send("!PLOT ON\r!TITL Mine\r7");

@@ -50,11 +50,18 @@ TEST_F(ObjectPictures, APlotAreasValueIsASampleOfItsChannel)
     });
 }
 
-TEST_F(ObjectPictures, EvenALowPlotAreaShowsBothLabelsWholeOnFreeGround)
+TEST_F(ObjectPictures, ALowPlotAreaShowsItsLabelsWholeOnFreeGroundOrLeavesOutWhatCannotBeRead)
 {
-    // What an area with labels shows beyond the same area without them is the labels.
+    // What an area with labels shows beyond the same area without them is the labels. At one pixel of the
+    // screen to one of the panel, the two lowest areas have no room for a label large enough to read.
     send("!XLBL\r!YLBL");
-    for (const std::string size : {"100,100", "40,30", "45,20", "30,15"}) {
+    const struct {
+        std::string size;
+        bool units;
+        bool time;
+    } cases[] = {
+        {"100,100", true, true}, {"40,30", true, true}, {"45,20", true, false}, {"30,15", false, false}};
+    for (const auto& [size, units, time] : cases) {
         instruct({"oPlot.Bare=0,100," + size + ",0,10,0,5",
                   "oPlot.Named=0,100," + size + ",0,10,0,5,,,,Time,Volts"});
         const QImage bare = object<CanvasObject>("Bare").Image();
@@ -72,8 +79,8 @@ TEST_F(ObjectPictures, EvenALowPlotAreaShowsBothLabelsWholeOnFreeGround)
                 lowest = y;
             }
         }
-        EXPECT_GT(above, 20) << size;
-        EXPECT_GT(below, 20) << size;
+        EXPECT_EQ(above > 20, units) << size << ": " << above;
+        EXPECT_EQ(below > 20, time) << size << ": " << below;
         EXPECT_EQ(onOtherText, 0) << size;
         EXPECT_LT(lowest, named.height() - 1) << size << ": the time label is cut";
         instruct({"Bare.DEL", "Named.DEL"});

@@ -126,6 +126,25 @@ TEST_F(Chart, DrawingsAreStoredByTheirPrefixWithTimesResolved)
     EXPECT_EQ(*state().windowOptions.plotTitle, "My plot");
 }
 
+TEST_F(Chart, AFullListOfConstantDrawingsHasEachNewOneReplaceItsLast)
+{
+    hideGrid();
+    std::string lines;
+    for (int i = 0; i < 501; ++i)
+        lines += concat("@TEXT 100,240,1,0,", std::to_string(i), "\r");
+    send(lines + "@FREC 20,50,80,200,FF0000\r@FREC 20,50,80,200,12");
+    const auto& drawings = state().constantDrawings.drawLines();
+    ASSERT_EQ(drawings.size(), 502u);
+    EXPECT_EQ(drawings[500], "@TEXT 100,240,1,0,500 ");
+    EXPECT_EQ(drawings.back(), "@FREC 20,50,80,200,12 ");
+    send("!RSET\r!REFR");
+    EXPECT_EQ(colourAt(50, 100), red);
+
+    send("!CLRC\r@FREC 20,50,80,200,FF0000");
+    EXPECT_THAT(drawings, ElementsAre("@FREC 20,50,80,200,FF0000 "));
+    EXPECT_EQ(colourAt(50, 100), blue);
+}
+
 TEST_F(Chart, BadDrawingsAreListedOnceAndDrawNothing)
 {
     const QImage before = picture();

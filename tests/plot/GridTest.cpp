@@ -1,4 +1,5 @@
-// However small the picture, no grid text crosses a line, the border or another text.
+// However small the picture, and however many pixels of the screen make one of the picture's, the grid's
+// texts are drawn clear of the lines, the border and each other, and large enough to read.
 
 #include "plot/Grid.h"
 
@@ -11,8 +12,93 @@
 namespace orvandel {
 namespace {
 
+/// Where the texts of a grid left ink, judged from the image alone.
+struct TextInk {
+    /// One box for each text: the glyphs that stand side by side, near enough to be read as one word.
+    std::vector<QRect> texts;
+    int onLines = 0;
+    int onBorder = 0;
+};
+
+/// The pixels in which `drawn` differs from `bare`, the same grid without its texts.
+TextInk textInk(const QImage& drawn, const QImage& bare)
+{
+    const int width = drawn.width();
+    const int height = drawn.height();
+    TextInk ink;
+    std::vector<char> inked(std::size_t(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (drawn.pixel(x, y) == bare.pixel(x, y))
+                continue;
+            inked[std::size_t(y) * width + x] = 1;
+            ink.onLines += bare.pixel(x, y) != qRgb(255, 255, 255);
+            ink.onBorder += x == 0 || y == 0 || x == width - 1 || y == height - 1;
+        }
+    }
+
+    // Each glyph is a patch of touching pixels.
+    std::vector<QRect> glyphs;
+    for (int start = 0; start < int(inked.size()); ++start) {
+        if (!inked[start])
+            continue;
+        QRect box(start % width, start / width, 1, 1);
+        std::vector<int> patch{start};
+        inked[start] = 0;
+        while (!patch.empty()) {
+            const int at = patch.back();
+            patch.pop_back();
+            const QPoint pixel(at % width, at / width);
+            box |= QRect(pixel, QSize(1, 1));
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const QPoint next = pixel + QPoint(dx, dy);
+                    const int index = next.y() * width + next.x();
+                    if (next.x() >= 0 && next.y() >= 0 && next.x() < width && next.y() < height &&
+                        inked[index]) {
+                        inked[index] = 0;
+                        patch.push_back(index);
+                    }
+                }
+            }
+        }
+        glyphs.push_back(box);
+    }
+
+    // Glyphs of one text share a row and stand closer than half their height; separate texts stand further.
+    const auto together = [](const QRect& a, const QRect& b) {
+        const bool sameRow = a.top() <= b.bottom() && b.top() <= a.bottom();
+        const int gap = std::max(a.left(), b.left()) - std::min(a.right(), b.right()) - 1;
+        return sameRow && gap <= std::max(a.height(), b.height()) / 2;
+    };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (auto a = glyphs.begin(); a != glyphs.end() && !merged; ++a) {
+            for (auto b = a + 1; b != glyphs.end() && !merged; ++b) {
+                if (together(*a, *b)) {
+                    *a |= *b;
+                    glyphs.erase(b);
+                    merged = true;
+                }
+            }
+        }
+    }
+    ink.texts = std::move(glyphs);
+    return ink;
+}
+
+std::string nameOf(QSize size, double pixelRatio)
+{
+    return std::to_string(size.width()) + "x" + std::to_string(size.height()) + " at " +
+           QString::number(pixelRatio).toStdString();
+}
+
 class GridTexts : public testing::Test {
 protected:
+    static constexpr double pixelRatios[] = {1, 1.25, 1.5, 2};
+    /// Below this, in pixels of the screen, "8.0" reads as "B.0".
+    static constexpr int legibleHeight = 6;
+
     GridTexts()
     {
         ranges.Aunits = "Volts";
@@ -27,20 +113,30 @@ protected:
         return {ranges, options, format};
     }
 
-    GridLayout layOut(QSize size, const GridStyle& style) const
+    QImage drawn(QSize size, double pixelRatio, const GridStyle& style) const
     {
-        Picture picture(size);
-        picture.setScale(axes.scale(false));
-        return layOutGrid(QSizeF(size), 1, picture.toPixels(axes.graduatedArea()), axes, style);
-    }
-
-    QImage drawn(QSize size, const GridStyle& style) const
-    {
-        Picture picture(size);
+        Picture picture;
+        picture.resize(size, pixelRatio);
         picture.clear(Qt::white);
         picture.setScale(axes.scale(false));
         drawGrid({picture, axes}, style);
         return picture.image().copy();
+    }
+
+    std::size_t laidOut(QSize size, double pixelRatio, const GridStyle& style) const
+    {
+        Picture picture;
+        picture.resize(size, pixelRatio);
+        picture.setScale(axes.scale(false));
+        return layOutGrid(QSizeF(size), pixelRatio, picture.toPixels(axes.graduatedArea()), axes, style)
+            .texts.size();
+    }
+
+    TextInk inkOf(QSize size, double pixelRatio, GridStyle grid) const
+    {
+        const QImage withTexts = drawn(size, pixelRatio, grid);
+        grid.showScales = false;
+        return textInk(withTexts, drawn(size, pixelRatio, grid));
     }
 
     Ranges ranges;
@@ -48,51 +144,32 @@ protected:
     const Axes axes{0, 5, 0, 10};
 };
 
-TEST_F(GridTexts, KeepClearOfTheLinesTheBorderAndEachOther)
+TEST_F(GridTexts, KeepClearOfTheLinesTheBorderAndEachOtherAndAreLargeEnoughToRead)
 {
     // 128 x 55 is a plot area of 10 x 8 % on a window of 1280 x 800.
     const QSize sizes[] = {{128, 55}, {64, 28},   {77, 35},    {200, 120},  {300, 40},
                            {60, 200}, {512, 210}, {1280, 692}, {3000, 1500}};
     for (const QSize size : sizes) {
-        for (const bool realTime : {false, true}) {
-            const std::string where = std::to_string(size.width()) + "x" + std::to_string(size.height()) +
-                                      (realTime ? " with clock times" : "");
-            GridStyle grid = style(realTime);
-            const GridLayout layout = layOut(size, grid);
-            const QRectF inside = QRectF(QPointF(), QSizeF(size)).adjusted(1, 1, -1, -1);
-            for (auto text = layout.texts.begin(); text != layout.texts.end(); ++text) {
-                const auto& box = text->box;
-                EXPECT_TRUE(inside.contains(box)) << where << ": " << text->text.toStdString();
-                for (const auto& line : layout.lines)
-                    EXPECT_FALSE(line.block.intersects(box)) << where << ": " << text->text.toStdString();
-                for (auto other = layout.texts.begin(); other != text; ++other)
-                    EXPECT_FALSE(other->box.intersects(box))
-                        << where << ": " << text->text.toStdString() << " on " << other->text.toStdString();
+        for (const double pixelRatio : pixelRatios) {
+            for (const bool realTime : {false, true}) {
+                const std::string where = nameOf(size, pixelRatio) + (realTime ? " with clock times" : "");
+                const TextInk ink = inkOf(size, pixelRatio, style(realTime));
+                EXPECT_EQ(ink.onLines, 0) << where;
+                EXPECT_EQ(ink.onBorder, 0) << where;
+                EXPECT_EQ(ink.texts.size(), laidOut(size, pixelRatio, style(realTime))) << where;
+                for (const QRect& text : ink.texts)
+                    EXPECT_GE(text.height(), legibleHeight) << where << " at " << text.x() << "," << text.y();
             }
-
-            // The boxes hold all the ink of the texts.
-            const QImage withTexts = drawn(size, grid);
-            grid.showScales = false;
-            const QImage bare = drawn(size, grid);
-            int astray = 0;
-            for (int y = 0; y < bare.height(); ++y) {
-                for (int x = 0; x < bare.width(); ++x) {
-                    const QPointF centre(x + 0.5, y + 0.5);
-                    astray += withTexts.pixel(x, y) != bare.pixel(x, y) &&
-                              std::ranges::none_of(layout.texts,
-                                                   [&](const auto& t) { return t.box.contains(centre); });
-                }
-            }
-            EXPECT_EQ(astray, 0) << where;
         }
     }
 }
 
-TEST_F(GridTexts, AllFitWhereThereIsRoom)
+TEST_F(GridTexts, AllAreDrawnWhereThereIsRoom)
 {
-    // Eleven values, eleven times and the two labels.
+    // Eleven values, eleven times and the two labels, none touching another.
     for (const QSize size : {QSize(512, 210), QSize(1280, 692), QSize(3000, 1500)})
-        EXPECT_EQ(layOut(size, style(false)).texts.size(), 24U) << size.width();
+        for (const double pixelRatio : pixelRatios)
+            EXPECT_EQ(inkOf(size, pixelRatio, style(false)).texts.size(), 24U) << nameOf(size, pixelRatio);
 }
 
 } // namespace
