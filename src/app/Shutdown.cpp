@@ -36,7 +36,15 @@ void Form_Unload(Application& app)
     step([&] { app.link.settings.savePort(); });
     step([&] { app.mainWindow.savePlacements(); });
     step([&] { app.objectEditor.savePlacement(); });
-    step([&] { app.store.flush(); });
+    // The log is made anew at the next start, so the user is told here.
+    step([&] {
+        try {
+            app.store.flush();
+        } catch (const Error& error) {
+            app.environment.prompts.show({.text = error.what(), .icon = MessageBox::Icon::Warning});
+            throw;
+        }
+    });
 }
 
 } // namespace orvandel

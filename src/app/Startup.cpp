@@ -62,6 +62,9 @@ void Form_Load(Application& app, const std::function<void(std::string_view)>& sh
         app.reports.trap(loadPlace, work);
     };
     showStatus("Start of load");
+    // It lasts as long as the run, since nothing set in it is kept.
+    if (const auto& unread = app.store.leftAlone(); !unread.empty())
+        app.reports.showLasting(unread);
     stage("Setting Options", [&] { readStartupSettings(app); });
     // The lists are filled by those who own them.
     showStatus("Populating");

@@ -68,6 +68,8 @@ Form1::Form1(GatewaySettings& settings, const GatewayStatus& status, GatewayPort
 
     auto* statusLine = named<QLabel>("lblStatus");
     statusLine->setTextFormat(Qt::PlainText);
+    // A long report, such as one that names a file, takes more lines rather than widening the window.
+    statusLine->setWordWrap(true);
     statusLine->setStyleSheet("background: #CDEFD2; color: black; border-radius: 4px; padding: 5px");
     status.lblStatus.watch(statusLine,
                            [statusLine](const std::string& text) { statusLine->setText(toQString(text)); });

@@ -13,6 +13,10 @@ struct Gateway {
         , server(SerialComm, settings, status, clock)
         , window(settings, status, port, server)
     {
+        if (const auto& unread = store.leftAlone(); !unread.empty()) {
+            status.Stat(unread);
+            status.logged.notify(unread);
+        }
     }
 
     GatewaySettings settings;

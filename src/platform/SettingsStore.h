@@ -2,13 +2,16 @@
 
 #include <QSettings>
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace orvandel {
 
 /// What outlives a run of the program: texts by section and name, both without regard to case, in a file
-/// that only its owner can read.
+/// that only its owner can read. A file that cannot be read as settings is left as it is: the store then
+/// starts empty, so that every reader gets its default, and keeps what is saved for this run only.
 class SettingsStore {
 public:
     /// A handle on one section. It is valid as long as the store is.
@@ -27,10 +30,10 @@ public:
 
     private:
         friend SettingsStore;
-        Section(QSettings& settings, QString group);
+        Section(SettingsStore& store, QString group);
         QString key(std::string_view name) const;
 
-        QSettings* m_settings;
+        SettingsStore* m_store;
         QString m_group;
     };
 
@@ -41,18 +44,31 @@ public:
     explicit SettingsStore(std::string_view path);
 
     const std::string& path() const { return m_path; }
+    /// Empty while the file is in use; otherwise what the program tells the user at start: that the file
+    /// could not be read, and why.
+    const std::string& leftAlone() const { return m_leftAlone; }
 
     /// One of the program's own sections.
     Section section(std::string_view name = "Settings");
     /// A section whose name comes from outside. Whatever the name, it is none of the program's own.
     Section foreignSection(std::string_view name);
 
-    /// Changes reach the file by themselves when the event loop next runs; this writes now, and can fail.
+    /// Changes reach the file by themselves when the event loop next runs; this writes now, and fails only
+    /// if that write does. A file left alone is not written.
     void flush();
 
 private:
+    std::optional<QString> text(const QString& key) const;
+    void store(const QString& key, const QString& text);
+    /// The same store on a new QSettings, which has no failure yet.
+    void renew();
+
     std::string m_path;
-    QSettings m_settings;
+    std::string m_leftAlone;
+    /// Absent while the file is left alone.
+    std::optional<QSettings> m_file;
+    /// What has been saved while the file is left alone.
+    std::map<QString, QString> m_thisRun;
 };
 
 } // namespace orvandel

@@ -469,4 +469,30 @@ TEST_F(RunningGateway, TypingABaudRateClosesThePortButChoosingOneDoesNot)
     EXPECT_EQ(child<QPushButton>(gateway.window, "cmdConnect").text(), "Connect");
 }
 
+TEST(GatewaySettingsFile, OneThatCannotBeReadIsReportedAndLeftAsItIs)
+{
+    FakeClock clock;
+    FakePrompts prompts;
+    FakeSerialPort port;
+    for (const auto& spoilt : spoiltSettings()) {
+        SCOPED_TRACE(spoilt.what);
+        const TemporaryFolder folder;
+        const auto path = folder / "settings/QvxServer.conf";
+        std::filesystem::create_directory(folder / "settings");
+        spoilt.make(path);
+        const auto before = stateOf(folder / "settings");
+        {
+            SettingsStore store(path);
+            Gateway gateway(port, store, clock, prompts);
+            const auto report = testing::AllOf(testing::HasSubstr(path), testing::HasSubstr(spoilt.reason));
+            EXPECT_THAT(*gateway.status.lblStatus, report);
+            const auto& log = child<QListWidget>(gateway.window, "List1");
+            ASSERT_EQ(log.count(), 1);
+            EXPECT_THAT(log.item(0)->text().toStdString(), report);
+            EXPECT_EQ(*gateway.settings.cboBaud, "9600") << "the gateway runs on its defaults";
+        }
+        EXPECT_EQ(stateOf(folder / "settings"), before);
+    }
+}
+
 } // namespace orvandel

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace orvandel {
 
@@ -67,6 +68,36 @@ TEST(SettingsStore, KeepsAnyTextPrivatelyUnderNamesOfAnyCase)
     EXPECT_EQ(SettingsStore(root / "new/store.conf").section("SETTINGS").get("rts_on"), text);
     EXPECT_EQ(fs::status(root / "new/store.conf").permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(SettingsStore, OnlyAFileOfItsOwnUserIsMadePrivate)
+{
+    const TemporaryFolder root;
+    const auto own = root.write("own.conf", "[settings]\nport=3\n");
+    const auto others = root.write("others.conf", "[settings]\nport=4\n");
+    fs::permissions(own, fs::perms(0644));
+    fs::permissions(others, fs::perms(0644));
+    ASSERT_EQ(chown(others.c_str(), 4242, 4242), 0);
+
+    EXPECT_EQ(SettingsStore(own).section().get("Port"), "3");
+    EXPECT_EQ(SettingsStore(others).section().get("Port"), "4");
+    EXPECT_EQ(fs::status(own).permissions(), fs::perms(0600));
+    EXPECT_EQ(fs::status(others).permissions(), fs::perms(0644));
+}
+
+TEST(SettingsStore, ASaveFailsOnlyWhenItsOwnWriteDoes)
+{
+    const TemporaryFolder root;
+    SettingsStore store(root / "store.conf");
+    store.section().save("Port", "3");
+    {
+        const FullDisk full(4);
+        EXPECT_THROW(store.flush(), Error);
+    }
+    store.section().save("Baud", "5");
+    EXPECT_NO_THROW(store.flush());
+    EXPECT_THAT(root.read("store.conf"),
+                testing::AllOf(testing::HasSubstr("port=3"), testing::HasSubstr("baud=5")));
 }
 
 TEST(SettingsStore, NamesFromOutsideReachNoOtherSection)

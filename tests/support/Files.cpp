@@ -6,6 +6,9 @@
 
 #include <csignal>
 #include <filesystem>
+#include <random>
+
+#include <sys/stat.h>
 
 namespace orvandel {
 
@@ -48,6 +51,69 @@ void TemporaryFolder::ship(std::string_view name) const
 {
     fs::copy(concat(builtProgramFolder(), '/', name), *this / name,
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+namespace {
+
+void makeFolder(const std::string& path)
+{
+    fs::create_directory(path);
+    fs::permissions(path, fs::perms(0755));
+    writeFile(path + "/inside.txt", "the owner's own");
+}
+
+void makePipe(const std::string& path)
+{
+    mkfifo(path.c_str(), 0644);
+}
+
+void makeUnclosedSection(const std::string& path)
+{
+    writeFile(path, "; kept by hand\n[Settings]\nstartupmac=mine.vqm\nBaud=7\n[settings\nPort=2\n");
+}
+
+void makeRandomBytes(const std::string& path)
+{
+    std::mt19937 bytes(6113);
+    std::string content = "[Settings]\nstartupmac=mine.vqm\nBaud=7\n";
+    for (int i = 0; i < 1 << 20; ++i)
+        content += char(bytes());
+    writeFile(path, content);
+}
+
+/// The folder that should hold the file is a file itself.
+void makeFileInPlaceOfFolder(const std::string& path)
+{
+    const auto folder = fs::path(path).parent_path();
+    fs::remove_all(folder);
+    writeFile(folder, "[Settings]\nstartupmac=mine.vqm\nBaud=7\n");
+}
+
+} // namespace
+
+std::span<const SpoiltSettings> spoiltSettings()
+{
+    static constexpr SpoiltSettings all[] = {
+        {"a folder", makeFolder, "it is a folder"},
+        {"a pipe", makePipe, "it is not a regular file"},
+        {"an unclosed section", makeUnclosedSection, "it is not laid out as settings are"},
+        {"random bytes", makeRandomBytes, "it holds no text"},
+        {"a file for its folder", makeFileInPlaceOfFolder, "Not a directory"},
+    };
+    return all;
+}
+
+std::string stateOf(const std::string& path)
+{
+    const auto status = fs::status(path);
+    auto state = concat(std::to_string(int(status.type())), ' ', std::to_string(int(status.permissions())));
+    if (status.type() == fs::file_type::directory) {
+        for (const auto& entry : fs::directory_iterator(path))
+            state += concat(' ', entry.path().filename().string(), '=', stateOf(entry.path()));
+    } else if (status.type() == fs::file_type::regular) {
+        state += concat(' ', std::to_string(std::hash<std::string>()(readFile(path))));
+    }
+    return state;
 }
 
 FullDisk::FullDisk(std::size_t bytes)

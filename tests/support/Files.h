@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,22 @@ public:
 private:
     QTemporaryDir m_folder;
 };
+
+/// A settings file that cannot be read, in one of the ways that it can be spoilt. Each holds, where it can,
+/// "startupmac=mine.vqm" and "Baud=7" in the section "Settings" where a reader could find them.
+struct SpoiltSettings {
+    std::string_view what;
+    /// Makes the file at `path`, whose folder exists.
+    void (*make)(const std::string& path);
+    /// What the report gives as the reason.
+    std::string_view reason;
+};
+
+std::span<const SpoiltSettings> spoiltSettings();
+
+/// What a file is, its permissions and a digest of its content, or a folder's entries: what must not change
+/// about a file that is left alone.
+std::string stateOf(const std::string& path);
 
 /// Stands in for a full disk: while it lives, no file that this process writes grows past `bytes`, and a
 /// write beyond that fails as it would on a full disk.

@@ -1,0 +1,86 @@
+#include "app/Application.h"
+#include "app/Shutdown.h"
+#include "platform/Text.h"
+#include "platform/TextFile.h"
+#include "support/Program.h"
+
+#include <filesystem>
+
+namespace orvandel {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class SettingsFile : public Program {
+protected:
+    std::string settingsPath() const { return elsewhere / "settings/OrvandelV3.conf"; }
+    std::string settingsFolder() const { return elsewhere / "settings"; }
+
+    /// Ends the program as its window does, and says what its boxes said.
+    std::vector<std::string> close()
+    {
+        send("!CONN OFF");
+        Form_Unload(app());
+        return prompts.takeTexts();
+    }
+};
+
+} // namespace
+
+TEST_F(SettingsFile, OneThatCannotBeReadIsReportedAtStartAndLeftAsItIs)
+{
+    for (const auto& spoilt : spoiltSettings()) {
+        SCOPED_TRACE(spoilt.what);
+        fs::remove_all(settingsFolder());
+        fs::create_directories(settingsFolder());
+        spoilt.make(settingsPath());
+        const auto before = stateOf(settingsFolder());
+
+        restart();
+        EXPECT_THAT(*app().reports.lasting, AllOf(HasSubstr(settingsPath()), HasSubstr(spoilt.reason)));
+        EXPECT_THAT(takeLog(), Contains(HasSubstr(settingsPath())));
+        EXPECT_EQ(*state().macroFiles.StartUpMacT, "startup.vqm") << "the program runs on its defaults";
+        EXPECT_EQ(*app().link.settings.cboBaud, "9600");
+
+        // What is set is used for this run, and written nowhere.
+        send("!PORT COM 7");
+        app().store.section().save("startupmac", "other.vqm");
+        EXPECT_EQ(app().store.section().get("startupmac"), "other.vqm");
+        EXPECT_THAT(close(), IsEmpty());
+        restart();
+        EXPECT_EQ(stateOf(settingsFolder()), before);
+    }
+}
+
+TEST_F(SettingsFile, OddValuesInAFileThatParsesAreNeitherReportedNorWrittenBack)
+{
+    const auto content =
+        std::string("; kept by hand\n[Settings]\nBaud=77\nQueue=-5\nDPNTS=x\nStartup=maybe\n");
+    writeFile(settingsPath(), content);
+    restart();
+    EXPECT_EQ(*app().reports.lasting, "");
+    EXPECT_EQ(*app().link.settings.cboBaud, "9600");
+    settle();
+    EXPECT_EQ(readFile(settingsPath()), content);
+}
+
+TEST_F(SettingsFile, ASaveThatFailsAtTheEndIsShownAndOneThatWorksIsNot)
+{
+    send("!PORT COM 7");
+    {
+        const FullDisk full(8);
+        EXPECT_THAT(close(), Contains(concat("The settings could not be saved: ", settingsPath())));
+    }
+    restart();
+    send("!PORT COM 8");
+    EXPECT_THAT(close(), Not(Contains(HasSubstr("could not be saved"))));
+}
+
+} // namespace orvandel
