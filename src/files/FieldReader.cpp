@@ -31,7 +31,7 @@ std::size_t lengthUpTo(std::string_view text, auto isEnd)
 
 std::size_t blanksFrom(std::string_view text, std::size_t position)
 {
-    return from(text, position).size() - trimLeft(from(text, position)).size();
+    return std::min(text.find_first_not_of(' ', position), text.size()) - position;
 }
 
 /// Where the separator at `position` ends; nothing if a CR may yet be followed by its LF.
@@ -39,7 +39,7 @@ std::optional<std::size_t> pastSeparator(std::string_view text, std::size_t posi
 {
     if (!isWhole && position + 1 >= text.size())
         return {};
-    return std::min(text.size(), position + (from(text, position).starts_with(lineEnd) ? 2 : 1));
+    return std::min(text.size(), position + (text.compare(position, 2, lineEnd) == 0 ? 2 : 1));
 }
 
 std::optional<Span> findLine(std::string_view text, bool isWhole)
@@ -55,7 +55,8 @@ std::optional<Span> findField(std::string_view text, bool isWhole)
     if (!from(text, begin).starts_with('"')) {
         const auto size = lengthUpTo(from(text, begin), endsField);
         const auto end = pastSeparator(text, begin + size, isWhole);
-        return end ? std::optional(Span{begin, trim(text.substr(begin, size)).size(), *end}) : std::nullopt;
+        const auto trimmed = text.substr(begin, size).find_last_not_of(' ') + 1;
+        return end ? std::optional(Span{begin, trimmed, *end}) : std::nullopt;
     }
     for (auto quote = text.find('"', begin + 1); quote != text.npos; quote = text.find('"', quote + 1)) {
         const auto behind = quote + 1 + blanksFrom(text, quote + 1);
