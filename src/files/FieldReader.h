@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/FileBlocks.h"
 #include "platform/DateTime.h"
 
 #include <optional>
@@ -8,10 +9,11 @@
 
 namespace orvandel {
 
-/// Reads the fields of a plot file, which commas and line ends separate alike. Reading past the end fails.
+/// Reads the fields of a plot file, which commas and line ends separate alike, a block of the file at a time.
+/// Reading past the end fails.
 class FieldReader {
 public:
-    /// A view into the file, without its quotes. One that was never set is empty.
+    /// A view into the file, without its quotes, valid until the next call. One that was never set is empty.
     struct Field {
         std::string_view text;
 
@@ -24,14 +26,15 @@ public:
         bool isDateTime() const { return text.starts_with('#') && dateTime(); }
     };
 
-    /// Once a stop has been requested, the text seems to end there.
-    explicit FieldReader(std::string_view text, std::stop_token stop = {})
-        : m_rest(text)
+    /// Fails if the file cannot be read. Once a stop has been requested, the file seems to end there.
+    explicit FieldReader(const std::string& path, std::stop_token stop = {},
+                         std::size_t blockSize = FileBlocks::defaultBlockSize)
+        : m_file(path, blockSize)
         , m_stop(std::move(stop))
     {
     }
 
-    bool atEnd() const { return m_rest.empty() || m_stop.stop_requested(); }
+    bool atEnd();
     Field next();
     /// The last field of a line. Quotes are never escaped, so only this one can hold anything at all.
     Field lastOfLine();
@@ -39,9 +42,12 @@ public:
     std::string_view line();
 
 private:
-    void skipSeparator();
+    /// `find` looks in what has been read, and tells whether the file's end is there too. It finds nothing
+    /// where more of the file could change what it finds.
+    template <class Find>
+    std::string_view take(Find find);
 
-    std::string_view m_rest;
+    FileBlocks m_file;
     std::stop_token m_stop;
 };
 

@@ -131,10 +131,11 @@ private:
 
     Record record()
     {
-        const auto tag = m_layout == Ver096 ? "" : text();
-        const auto stamp = m_layout == Ver096 ? "" : text();
+        // A field lasts only until the next is read.
+        m_tag = m_layout == Ver096 ? "" : text();
+        m_stamp = m_layout == Ver096 ? "" : text();
         const double time = number();
-        return Record::fromTexts(tag, stamp, time, text(), m_stamps);
+        return Record::fromTexts(m_tag, m_stamp, time, text(), m_stamps);
     }
 
     void readDrawings()
@@ -152,6 +153,7 @@ private:
     LegacyPlot m_plot;
     double m_count = 0;
     RecordStamps m_stamps;
+    std::string m_tag, m_stamp;
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QFile>
+#include "files/FileBlocks.h"
 
 #include <optional>
 #include <string>
@@ -11,18 +11,16 @@ namespace orvandel {
 class LineReader {
 public:
     /// Fails if the file cannot be read.
-    explicit LineReader(const std::string& path);
+    explicit LineReader(const std::string& path)
+        : m_file(path)
+    {
+    }
 
-    /// Valid until the next call; nothing at the end.
+    /// Valid until the next call; nothing at the end. No line is longer than about twice a block.
     std::optional<std::string_view> next();
 
 private:
-    void readMore();
-
-    QFile m_file;
-    qint64 m_unread = 0;
-    std::string m_buffer;
-    std::size_t m_position = 0;
+    FileBlocks m_file;
 };
 
 } // namespace orvandel

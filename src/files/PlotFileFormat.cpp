@@ -114,9 +114,11 @@ void readSamplePart(FieldReader& file, SavedPlot& plot)
     plot.startTimeIsDate = start.isDateTime();
     const double count = std::min(file.next().number(), double(History::mostPoints));
     RecordStamps stamps;
+    // A field lasts only until the next is read; these keep their room from one record to the next.
+    std::string tag, stamp;
     while (double(plot.records.size() + 1) <= count) {
-        const auto tag = file.next().text;
-        const auto stamp = file.next().text;
+        tag = file.next().text;
+        stamp = file.next().text;
         const double time = file.next().number();
         plot.records.push_back(Record::fromTexts(tag, stamp, time, file.lastOfLine().text, stamps));
     }

@@ -12,7 +12,6 @@
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/Text.h"
-#include "platform/TextFile.h"
 #include "plot/Plot.h"
 #include "plot/PlotCommands.h"
 
@@ -31,10 +30,9 @@ using AnyPlot = std::variant<SavedPlot, LegacyPlot, NewerPlot>;
 /// Runs in a thread of its own, so it must touch nothing of the program.
 AnyPlot readAnyPlot(const std::string& path, std::stop_token stop)
 {
-    const auto content = readFile(path);
-    FieldReader file(content, std::move(stop));
+    FieldReader file(path, std::move(stop));
     const auto notAPlot = [&] { return "Not a plot file: " + path; };
-    const auto version = failingAs(notAPlot, [&] { return file.next().text; });
+    const auto version = failingAs(notAPlot, [&] { return std::string(file.next().text); });
     if (leadingNumber(from(version, 3)) > 3)
         return NewerPlot();
     if (version == plotFileVersion)

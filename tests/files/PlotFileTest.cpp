@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "files/FileBlocks.h"
 #include "platform/Number.h"
 #include "platform/TextFile.h"
 #include "support/Program.h"
@@ -98,6 +99,22 @@ TEST_F(PlotFile, AFullListOfConstantDrawingsReopensWithItsNewestLast)
     restart();
     open(file);
     EXPECT_EQ(state().constantDrawings.drawLines(), drawings);
+}
+
+TEST_F(PlotFile, APlotOfManyBlocksReopensWhole)
+{
+    send("!PNTS 30000\r!PLOT ON");
+    std::string lines;
+    for (int i = 0; i < 3000; ++i)
+        lines += concat(std::to_string(100'000 + i), ".125,2.5,-3,4e2,5,6,7,", std::to_string(i), '\r');
+    send(lines);
+    const auto file = saved();
+    ASSERT_GT(file.size(), 16 * FileBlocks::defaultBlockSize);
+
+    restart();
+    open(file);
+    EXPECT_EQ(state().history.DatPointer(), 24'000u);
+    EXPECT_EQ(saved(), file);
 }
 
 TEST_F(PlotFile, AnUnreadableOrNewerFileLeavesThePlotAlone)
