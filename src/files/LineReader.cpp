@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <fcntl.h>
+
 namespace orvandel {
 
 namespace {
@@ -17,12 +19,12 @@ constexpr qint64 pieceSize = 64 << 10;
 
 } // namespace
 
-LineReader::LineReader(const std::string& path)
-    : m_file(toQPath(path))
+LineReader::LineReader(const std::string& path, const AccessCheck& check)
 {
     if (!isRegularFile(path))
         throw Error("File not found: " + path);
-    if (!m_file.open(QIODevice::ReadOnly))
+    if (!m_file.open(openFile(path, O_RDONLY, check).release(), QIODevice::ReadOnly,
+                     QFileDevice::AutoCloseHandle))
         throw Error(concat(toBytes(m_file.errorString()), ": ", path));
     m_unread = m_file.size();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OpenedFile.h"
+
 #include <QFile>
 
 #include <optional>
@@ -10,8 +12,8 @@ namespace orvandel {
 /// The lines of a text file of any size, one at a time, as far as the file reached when it was opened.
 class LineReader {
 public:
-    /// Fails if the file cannot be read.
-    explicit LineReader(const std::string& path);
+    /// Fails if the file cannot be read or `check` refuses it.
+    explicit LineReader(const std::string& path, const AccessCheck& check = anyFile());
 
     /// Valid until the next call; nothing at the end.
     std::optional<std::string_view> next();
