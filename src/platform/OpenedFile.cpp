@@ -93,25 +93,35 @@ Descriptor openFolderOf(const std::string& path, const AccessCheck& check)
     return opened;
 }
 
-Descriptor openFile(const std::string& path, int flags, const AccessCheck& check)
+Place placeOf(const std::string& path, const AccessCheck& check)
 {
-    return openFileIn(openFolderOf(path, check), fileNameOf(path), path, flags, check);
+    Place place{openFolderOf(path, check), std::string(fileNameOf(path)), path};
+    struct stat status {};
+    if (fstatat(place.folder.get(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISLNK(status.st_mode))
+        return place;
+    auto target = resolvePath(path);
+    return {openFolderOf(target, check), std::string(fileNameOf(target)), std::move(target)};
 }
 
-Descriptor openFileIn(const Descriptor& folder, std::string_view name, const std::string& path, int flags,
-                      const AccessCheck& check)
+Descriptor Place::open(int flags, const AccessCheck& check) const
 {
     // Not blocking, so that a pipe put in the file's place cannot hold the program up before it is refused.
-    Descriptor file(
-        openat(folder.get(), std::string(name).c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    Descriptor file(openat(folder.get(), name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
     if (!file && errno != ELOOP)
         failWithReason(path);
     struct stat status {};
     if (!file || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
         throw Error("Not a regular file: " + path);
-    fcntl(file.get(), F_SETFL, fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
+    if ((flags & O_PATH) == 0)
+        fcntl(file.get(), F_SETFL, fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
     check.checkFile(file, path);
     return file;
+}
+
+Descriptor openFile(const std::string& path, int flags, const AccessCheck& check)
+{
+    return placeOf(path, check).open(flags, check);
 }
 
 } // namespace orvandel

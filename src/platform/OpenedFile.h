@@ -68,11 +68,23 @@ const AccessCheck& anyFile();
 
 /// The folder of `path`, held open. Links on the way are followed; `check` judges where they led.
 Descriptor openFolderOf(const std::string& path, const AccessCheck& check);
-/// Opens the regular file `path` with `flags` for open(), O_CREAT among them if it may be made. Its last
-/// component must not be a link: resolvePath() leaves none, so one found now has been put there since.
+
+/// Where a file lies: its folder, held open and judged, and its name there.
+struct Place {
+    Descriptor folder;
+    std::string name;
+    /// For messages.
+    std::string path;
+
+    /// The regular file, opened with `flags` for open(), O_CREAT among them if it may be made, or O_PATH
+    /// only to judge it. A link found in its place now is not followed.
+    Descriptor open(int flags, const AccessCheck& check) const;
+};
+/// The place of `path`, or of where it leads if its last component is a link. That link is followed once:
+/// the folder and the file it leads to are judged like any other.
+Place placeOf(const std::string& path, const AccessCheck& check);
+
+/// placeOf(path).open(flags, check).
 Descriptor openFile(const std::string& path, int flags, const AccessCheck& check);
-/// The same in a folder already opened, with `name` the last component of `path`.
-Descriptor openFileIn(const Descriptor& folder, std::string_view name, const std::string& path, int flags,
-                      const AccessCheck& check);
 
 } // namespace orvandel

@@ -107,23 +107,25 @@ void writeFile(const std::string& path, std::string_view content, const AccessCh
 void writeFileInPieces(const std::string& path, const std::function<void(const FileSink&)>& produce,
                        const AccessCheck& check)
 {
-    const auto folder = openFolderOf(path, check);
-    const auto name = fileNameOf(path);
+    const auto place = placeOf(path, check);
+    const auto& folder = place.folder;
+    const auto& name = place.name;
     std::optional<mode_t> kept;
     struct stat status {};
-    if (fstatat(folder.get(), std::string(name).c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
-        // The file that is replaced is judged like one that is written to, and keeps its permissions.
-        const auto old = openFileIn(folder, name, path, O_RDONLY, check);
+    if (fstatat(folder.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        // The file that is replaced is judged like one that is written to, and keeps its permissions. It
+        // need not be readable for that.
+        const auto old = place.open(O_PATH, check);
         fstat(old.get(), &status);
         kept = status.st_mode & 07777;
     }
-    auto [file, temporary] = createBeside(folder, name, path);
+    auto [file, temporary] = createBeside(folder, name, place.path);
     try {
         if (kept && fchmod(file.get(), *kept) != 0)
             failWithReason(path);
         produce([&](std::string_view piece) { writeAll(file, path, piece); });
         if (fsync(file.get()) != 0 ||
-            renameat(folder.get(), temporary.c_str(), folder.get(), std::string(name).c_str()) != 0)
+            renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) != 0)
             failWithReason(path);
     } catch (...) {
         unlinkat(folder.get(), temporary.c_str(), 0);
