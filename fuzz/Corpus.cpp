@@ -21,7 +21,8 @@ Lines readAll(const std::string& folder, std::string_view extension)
             paths.insert(entry.path());
     }
     Lines contents;
-    std::ranges::transform(paths, std::back_inserter(contents), readFile);
+    std::ranges::transform(paths, std::back_inserter(contents),
+                           [](const std::string& path) { return readFile(path); });
     return contents;
 }
 

@@ -14,7 +14,7 @@ Application::Application(const Environment& environment)
     , store(environment.settingsFile)
     , reports(environment.clock, folder.file("log.txt"))
     , state(environment.clock)
-    , guard(folder, std::string(folderOf(store.path())), state.macroFiles, state.security,
+    , guard(folder, resolvePath(folderOf(environment.settingsFile)), state.macroFiles, state.security,
             environment.prompts)
     , fileTypes(environment.programPath, store.section(), environment.shell, environment.prompts)
     , link({environment.clock, environment.prompts, environment.keyring, environment.SerialComm, store,

@@ -15,6 +15,8 @@ namespace {
 constexpr std::string_view refusedExtensions[] = {"EXE", "DLL", "OCX", "COM",    "SYS",
                                                   "VBS", "SO",  "SH",  "DESKTOP"};
 constexpr std::string_view programs[] = {"OrvandelV3", "QvxGateway"};
+/// The titles under which the program and the gateway keep their settings.
+constexpr std::string_view settingsTitles[] = {"OrvandelV3", "QvxServer"};
 
 bool isAnyOf(std::string_view word, const auto& words)
 {
@@ -35,11 +37,13 @@ bool namesFolder(std::string_view name, const std::string& path)
 FileGuard::FileGuard(const ProgramFolder& folder, std::string settingsFolder, const MacroFiles& macros,
                      SecurityOptions& security, Prompts& prompts)
     : m_folder(folder)
-    , m_settingsFolder(lower(settingsFolder))
+    , m_settingsFolder(std::move(settingsFolder))
     , m_macros(macros)
     , m_security(security)
     , m_prompts(prompts)
 {
+    for (const auto title : settingsTitles)
+        m_settingsFiles.push_back(concat(m_settingsFolder, '/', title, ".conf"));
 }
 
 std::optional<std::string> FileGuard::CheckKill(std::string_view killstr) const
@@ -105,8 +109,28 @@ bool FileGuard::isInside(const std::string& path) const
 /// Besides the programs' own files, the folder holds the lock and the temporary files of their writes.
 bool FileGuard::isSettings(const std::string& path) const
 {
-    // Names in instructions find a file whatever its case, so any spelling of the folder counts.
-    return liesIn(lower(path), m_settingsFolder);
+    // Names in instructions find a file whatever its case, so any spelling of the folder counts. A second
+    // name of a settings file is known by the file itself.
+    const auto file = idOf(path);
+    return liesIn(lower(path), lower(m_settingsFolder)) || (file && isSettingsFile(*file));
+}
+
+/// Asked again each time, since every save of the settings puts a new file in the old one's place.
+bool FileGuard::isSettingsFile(const FileId& file) const
+{
+    return std::ranges::any_of(m_settingsFiles, [&](const std::string& name) { return idOf(name) == file; });
+}
+
+void FileGuard::checkFolder(const Descriptor& folder, const std::string& path) const
+{
+    if (const auto settings = idOf(m_settingsFolder); settings && liesIn(folder, *settings))
+        throw Error("Access denied: " + path);
+}
+
+void FileGuard::checkFile(const Descriptor& file, const std::string& path) const
+{
+    if (isSettingsFile(file.id()))
+        throw Error("Access denied: " + path);
 }
 
 void FileGuard::addInstructions(InstructionTable& table)

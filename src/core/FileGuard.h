@@ -2,6 +2,7 @@
 
 #include "core/Options.h"
 #include "core/Variables.h"
+#include "platform/OpenedFile.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 
@@ -9,17 +10,20 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvandel {
 
 class InstructionTable;
 
 /// Judges the file names that instructions give, since they may come from any device or macro.
-/// It judges the resolved path, and that path is the one to open.
-class FileGuard {
+/// It judges the resolved path, and that path is the one to open, with the guard as the check of what
+/// was opened.
+class FileGuard final : public AccessCheck {
 public:
-    /// `settingsFolder` holds the settings of both programs. Nothing in it may be changed or read: a device
-    /// that wrote there could set the gateway's password, and one that read there could learn a password.
+    /// `settingsFolder` holds the settings of both programs. Nothing in it may be changed or read, nor
+    /// either settings file wherever a link there leads: a device that wrote there could set the gateway's
+    /// password, and one that read there could learn a password.
     FileGuard(const ProgramFolder& folder, std::string settingsFolder, const MacroFiles& macros,
               SecurityOptions& security, Prompts& prompts);
 
@@ -41,13 +45,20 @@ public:
 
     void addInstructions(InstructionTable& table);
 
+    /// Refuse what an open found, whichever name led there.
+    void checkFolder(const Descriptor& folder, const std::string& path) const override;
+    void checkFile(const Descriptor& file, const std::string& path) const override;
+
 private:
     bool isInside(const std::string& path) const;
     bool isSettings(const std::string& path) const;
+    bool isSettingsFile(const FileId& file) const;
     bool needsPermission(const std::string& path) const { return m_security.mnuReqApp && !isInside(path); }
 
     const ProgramFolder& m_folder;
     std::string m_settingsFolder;
+    /// The names of the settings files, which may be links to where they really lie.
+    std::vector<std::string> m_settingsFiles;
     const MacroFiles& m_macros;
     SecurityOptions& m_security;
     Prompts& m_prompts;

@@ -8,15 +8,18 @@
 #include <algorithm>
 #include <utility>
 
+#include <fcntl.h>
+
 namespace orvandel {
 
-FileBlocks::FileBlocks(const std::string& path, std::size_t blockSize)
-    : m_file(toQPath(path))
+FileBlocks::FileBlocks(const std::string& path, std::size_t blockSize, const AccessCheck& check)
+    : m_path(path)
     , m_blockSize(std::max<std::size_t>(blockSize, 1))
 {
     if (!isRegularFile(path))
         throw Error("File not found: " + path);
-    if (!m_file.open(QIODevice::ReadOnly))
+    if (!m_file.open(openFile(path, O_RDONLY, check).release(), QIODevice::ReadOnly,
+                     QFileDevice::AutoCloseHandle))
         throw Error(concat(toBytes(m_file.errorString()), ": ", path));
     m_unread = m_file.size();
 }
@@ -30,7 +33,7 @@ void FileBlocks::readMore()
     const auto size = m_file.read(m_buffer.data() + kept, wanted);
     m_buffer.resize(kept + std::size_t(std::max<qint64>(size, 0)));
     if (size <= 0)
-        throw Error(concat("Cannot read ", fromQPath(m_file.fileName())));
+        throw Error(concat("Cannot read ", m_path));
     m_unread -= size;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OpenedFile.h"
+
 #include <QFile>
 
 #include <string>
@@ -13,8 +15,9 @@ class FileBlocks {
 public:
     static constexpr std::size_t defaultBlockSize = 64 << 10;
 
-    /// Fails if the file cannot be read.
-    explicit FileBlocks(const std::string& path, std::size_t blockSize = defaultBlockSize);
+    /// Fails if the file cannot be read or `check` refuses it.
+    explicit FileBlocks(const std::string& path, std::size_t blockSize = defaultBlockSize,
+                        const AccessCheck& check = anyFile());
 
     /// What has been read and not yet taken.
     std::string_view rest() const { return std::string_view(m_buffer).substr(m_position); }
@@ -26,6 +29,7 @@ public:
     void readMore();
 
 private:
+    std::string m_path;
     QFile m_file;
     qint64 m_unread = 0;
     std::size_t m_blockSize;

@@ -10,9 +10,9 @@ namespace orvandel {
 /// The lines of a text file of any size, one at a time, as far as the file reached when it was opened.
 class LineReader {
 public:
-    /// Fails if the file cannot be read.
-    explicit LineReader(const std::string& path)
-        : m_file(path)
+    /// Fails if the file cannot be read or `check` refuses it.
+    explicit LineReader(const std::string& path, const AccessCheck& check = anyFile())
+        : m_file(path, FileBlocks::defaultBlockSize, check)
     {
     }
 

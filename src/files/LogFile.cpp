@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace orvandel {
@@ -19,10 +20,11 @@ constexpr std::size_t flushSize = 64 << 10;
 constexpr std::size_t mostPending = 16 << 20;
 
 /// The last `count` bytes of a file, or all of a shorter one. A log may be too large to read whole.
-std::string tailOf(const std::string& path, qint64 count)
+std::string tailOf(const std::string& path, qint64 count, const AccessCheck& check)
 {
-    QFile file(toQPath(path));
-    if (!isRegularFile(path) || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!isRegularFile(path) || !file.open(openFile(path, O_RDONLY, check).release(), QIODevice::ReadOnly,
+                                           QFileDevice::AutoCloseHandle))
         throw Error("File not found: " + path);
     file.seek(std::max<qint64>(0, file.size() - count));
     const auto tail = file.read(count);
@@ -126,11 +128,16 @@ void LogFile::writePending()
     if (m_file.isOpen() && hasLostItsName(m_file))
         m_file.close();
     if (!m_file.isOpen()) {
-        m_file.setFileName(toQPath(m_path));
-        if (m_file.exists() && !isRegularFile(m_path))
-            throw failure("Not a regular file");
-        if (!m_file.open(QIODevice::Append | QIODevice::Unbuffered))
+        // Judged once it is open, so that nothing done to its name since the guard saw it leads elsewhere.
+        Descriptor file;
+        try {
+            file = openFile(m_path, O_WRONLY | O_APPEND | O_CREAT, m_guard);
+        } catch (const Error& error) {
+            throw Error(concat("Cannot write the log: ", error.what()));
+        }
+        if (!m_file.open(file.get(), QIODevice::Append | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
             throw failure(toBytes(m_file.errorString()));
+        file.release();
     }
     for (std::size_t done = 0; done < m_pending.size();) {
         const auto written = m_file.write(m_pending.data() + done, qint64(m_pending.size() - done));
@@ -167,13 +174,13 @@ void LogFile::trim(double kilobytes)
         return;
     // One byte more than is kept, so that a line that begins just at the limit is seen to be whole.
     const auto size = qint64(kilobytes * 1024) + 1;
-    const auto tail = tailOf(*path, size);
+    const auto tail = tailOf(*path, size, m_guard);
     const auto cut = tail.find_first_of(lineEnd);
     if (std::ssize(tail) < size || cut == tail.npos)
         return;
     auto kept = from(tail, cut + (from(tail, cut).starts_with(lineEnd) ? 2 : 1));
     kept.remove_suffix(kept.ends_with(lineEnd) ? 2 : kept.ends_with('\r') || kept.ends_with('\n'));
-    writeFile(*path, concat(kept, lineEnd));
+    writeFile(*path, concat(kept, lineEnd), m_guard);
 }
 
 void LogFile::remove()
@@ -182,11 +189,10 @@ void LogFile::remove()
     const auto path = m_guard.CheckKill(*m_name);
     if (!path)
         return;
-    QFile file(toQPath(*path));
     if (!isRegularFile(*path))
         m_reports.ErrTrap("frmmain.DelFile", "File not found: " + *path);
-    else if (!file.remove())
-        throw Error(concat(toBytes(file.errorString()), ": ", *path));
+    else
+        removeFile(*path, m_guard);
     if (*path == m_path) {
         m_pending.clear();
         recover({});

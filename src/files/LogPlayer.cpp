@@ -77,12 +77,22 @@ void LogPlayer::chooseAndBegin(Timing timing)
     // Data may have gone on arriving while the dialog was up.
     m_needs.logs.CloseDatFile();
     stop();
-    m_needs.reports.attempt([&] { begin(*path, timing); });
+    m_needs.reports.attempt([&] { begin(*path, timing, anyFile()); });
 }
 
-void LogPlayer::begin(const std::string& path, Timing timing)
+void LogPlayer::plotLogRaw(const std::string& path)
 {
-    LineReader probe(path);
+    begin(path, Timing::AsItComes, m_needs.guard);
+}
+
+void LogPlayer::plotLogTimed(const std::string& path)
+{
+    begin(path, Timing::Recorded, m_needs.guard);
+}
+
+void LogPlayer::begin(const std::string& path, Timing timing, const AccessCheck& check)
+{
+    LineReader probe(path, check);
     if (timing == Timing::Recorded && !beginsWithStamp(probe.next().value_or("")))
         throw Error("The log does not begin with a time stamp: " + path);
 
@@ -94,7 +104,7 @@ void LogPlayer::begin(const std::string& path, Timing timing)
     }
     m_needs.link.disconnect();
     m_needs.link.mnuClearQue_Click();
-    m_log = std::make_unique<LineReader>(path);
+    m_log = std::make_unique<LineReader>(path, check);
     m_timing = timing;
     m_previousTime.reset();
     m_ended = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/KeywordTable.h"
+#include "platform/OpenedFile.h"
 
 #include <QObject>
 
@@ -38,8 +39,9 @@ public:
     void addInstructions(InstructionTable& table);
 
     // These only begin the replay. They fail, and leave the plot alone, if the file cannot be played.
-    void plotLogRaw(const std::string& path) { begin(path, Timing::AsItComes); }
-    void plotLogTimed(const std::string& path) { begin(path, Timing::Recorded); }
+    // An instruction names the file, so the guard judges what was opened.
+    void plotLogRaw(const std::string& path);
+    void plotLogTimed(const std::string& path);
 
     void mnuPlotLogRaw_Click() { chooseAndBegin(Timing::AsItComes); }
     void mnuLogPlot_Click() { chooseAndBegin(Timing::Recorded); }
@@ -52,7 +54,7 @@ private:
     enum class Timing { AsItComes, Recorded };
 
     void chooseAndBegin(Timing timing);
-    void begin(const std::string& path, Timing timing);
+    void begin(const std::string& path, Timing timing, const AccessCheck& check);
     std::string nextBatch();
     std::string linesOf(std::string_view record);
 

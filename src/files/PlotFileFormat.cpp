@@ -126,23 +126,26 @@ void readSamplePart(FieldReader& file, SavedPlot& plot)
 
 } // namespace
 
-void writePlotFile(const std::string& path, const PlotToSave& plot)
+void writePlotFile(const std::string& path, const PlotToSave& plot, const AccessCheck& check)
 {
     constexpr std::size_t pieceSize = 256 << 10;
-    writeFileInPieces(path, [&](const FileSink& write) {
-        auto text = concat(instructionPart(plot), dataMarker, lineEnd, startTimeField(plot), lineEnd,
-                           std::to_string(plot.history.DatPointer()), lineEnd);
-        RecordWriter records;
-        for (const Record& record : plot.history) {
-            records.append(text, record);
-            if (text.size() >= pieceSize) {
-                write(text);
-                text.clear();
+    writeFileInPieces(
+        path,
+        [&](const FileSink& write) {
+            auto text = concat(instructionPart(plot), dataMarker, lineEnd, startTimeField(plot), lineEnd,
+                               std::to_string(plot.history.DatPointer()), lineEnd);
+            RecordWriter records;
+            for (const Record& record : plot.history) {
+                records.append(text, record);
+                if (text.size() >= pieceSize) {
+                    write(text);
+                    text.clear();
+                }
             }
-        }
-        records.appendFreeSlot(text, plot.history);
-        write(text);
-    });
+            records.appendFreeSlot(text, plot.history);
+            write(text);
+        },
+        check);
 }
 
 SavedPlot readSavedPlot(FieldReader& file)

@@ -4,6 +4,7 @@
 // constant drawings, the messages, and then the records of the history.
 
 #include "core/Record.h"
+#include "platform/OpenedFile.h"
 
 #include <deque>
 #include <vector>
@@ -46,7 +47,7 @@ struct SavedPlot : PlotData {
 };
 
 /// A failure leaves an older file of that name as it was.
-void writePlotFile(const std::string& path, const PlotToSave& plot);
+void writePlotFile(const std::string& path, const PlotToSave& plot, const AccessCheck& check);
 
 /// Reads what follows the version line. Never fails.
 SavedPlot readSavedPlot(FieldReader& file);

@@ -50,7 +50,7 @@ void PlotFiles::addInstructions(InstructionTable& table)
     });
 }
 
-void PlotFiles::SavePlot(const std::string& path)
+void PlotFiles::SavePlot(const std::string& path, const AccessCheck& check)
 {
     const auto hourglass = showHourglass();
     m_needs.reports.showStatus("Saving Plot");
@@ -63,8 +63,10 @@ void PlotFiles::SavePlot(const std::string& path)
         sections.push_back(m_needs.objectSection.BuildObj(options, SectionForm::PlotFile));
     QDir().mkdir(toQPath(m_needs.folder.data()));
     try {
-        writePlotFile(path, {sections, m_needs.constantDrawings, m_needs.lstMsgs, m_needs.time.dataStartTime,
-                             m_needs.loader.startTimeIsDate(), m_needs.history});
+        writePlotFile(path,
+                      {sections, m_needs.constantDrawings, m_needs.lstMsgs, m_needs.time.dataStartTime,
+                       m_needs.loader.startTimeIsDate(), m_needs.history},
+                      check);
     } catch (const Error& error) {
         throw Error(concat("Plot not saved: ", error.what()));
     }
@@ -96,7 +98,7 @@ void PlotFiles::saveStamped(std::string_view name, std::string_view dateMask)
 {
     const auto stamp = m_needs.options.chkAppendDT ? fileNameStamp(m_needs.clock.now(), dateMask) : "";
     if (const auto path = m_needs.guard.writable(concat(name, stamp, ".plt")))
-        SavePlot(*path);
+        SavePlot(*path, m_needs.guard);
 }
 
 void PlotFiles::mnuOpenPlot_Click()

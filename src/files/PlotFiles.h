@@ -3,6 +3,7 @@
 #include "core/KeywordTable.h"
 #include "core/Options.h"
 #include "files/BuildOptions.h"
+#include "platform/OpenedFile.h"
 
 namespace orvandel {
 
@@ -51,7 +52,8 @@ public:
     void addInstructions(InstructionTable& table);
 
     // These make `path` the current plot file, and fail if it cannot be written or read.
-    void SavePlot(const std::string& path);
+    /// An instruction's file is checked once it is open by `check`.
+    void SavePlot(const std::string& path, const AccessCheck& check = anyFile());
     /// Redraws too.
     void OpenPlot(const std::string& path);
 

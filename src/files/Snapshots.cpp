@@ -88,7 +88,7 @@ void Snapshots::writeJpegFile(const std::string& path)
     QBuffer jpeg;
     if (!picture().save(&jpeg, "JPEG", quality))
         throw Error(concat("Failed to save the picture to the file: '", path, "'"));
-    writeFile(path, {jpeg.data().constData(), std::size_t(jpeg.size())});
+    writeFile(path, {jpeg.data().constData(), std::size_t(jpeg.size())}, m_needs.guard);
 }
 
 void Snapshots::mnuClipboard_Click()

@@ -40,7 +40,7 @@ void Templates::fill(std::string_view templateName, std::string_view outputName)
 {
     const auto source = m_needs.folder.macro(templateName);
     const auto text = failingAs([&] { return "File not found: " + source; },
-                                [&] { return readFile(m_needs.guard.readable(source)); });
+                                [&] { return readFile(m_needs.guard.readable(source), m_needs.guard); });
     const auto name = isAbsoluteName(outputName) ? std::string(outputName) : lower(outputName);
     if (m_needs.folder.data(name) == source)
         throw Error("A template cannot be its own output: " + source);
@@ -51,7 +51,7 @@ void Templates::fill(std::string_view templateName, std::string_view outputName)
     const auto filled = containsNoCase(name, "htm")
                             ? replaceAll(filledPage(text), "\\n", "<BR>")
                             : replaceAll(m_needs.substitution.substituted(text, true), "\\n", lineEnd);
-    writeFile(*output, concat(filled, lineEnd));
+    writeFile(*output, concat(filled, lineEnd), m_needs.guard);
 }
 
 /// What was received is text and never markup, however the template comes by it.

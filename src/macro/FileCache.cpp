@@ -15,9 +15,9 @@ constexpr std::int64_t largestFile = 8 << 20;
 /// How long a name is trusted to lead to the same path; a link on the way may be pointed elsewhere.
 constexpr double resolvedSeconds = 1;
 
-std::shared_ptr<const CachedText> load(const std::string& path)
+std::shared_ptr<const CachedText> load(const std::string& path, const AccessCheck& check)
 {
-    auto text = withLineEnds(readFile(path), "\r");
+    auto text = withLineEnds(readFile(path, check), "\r");
     if (!text.empty() && !text.ends_with('\r'))
         text += '\r';
     auto upperText = upper(text);
@@ -62,7 +62,7 @@ std::shared_ptr<const CachedText> FileCache::read(const std::string& name)
     try {
         if (entry.stamp && entry.stamp->size > largestFile)
             throw Error("File too large: " + entry.path);
-        entry.content = unchanged ? old->content : load(entry.path);
+        entry.content = unchanged ? old->content : load(entry.path, m_guard);
     } catch (const Error& error) {
         // A missing default macro is asked for by every data line: finding that out again each time would
         // cost a search of its folder.

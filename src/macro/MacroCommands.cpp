@@ -120,7 +120,7 @@ void MacroCommands::edit(const std::string& path, const Failure& failedLater)
 {
     // The desktop opens only what exists.
     if (!isRegularFile(path))
-        appendToFile(path, lineEnd);
+        appendToFile(path, lineEnd, m_guard);
     const auto failure = "No text editor could open " + path;
     if (!m_shell.editText(path, [failedLater, failure] { failedLater(failure); }))
         throw Error(failure);

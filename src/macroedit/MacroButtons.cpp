@@ -119,7 +119,7 @@ void MacroButtons::cmdSetButtons_Click()
 void MacroButtons::openBTN(const std::string& path)
 {
     const auto text = failingAs([&] { return "Button file does not exist " + path; },
-                                [&] { return readFile(m_needs.guard.readable(path)); });
+                                [&] { return readFile(m_needs.guard.readable(path), m_needs.guard); });
     m_needs.rawdatain.QueueFront(withLineEnds(text, "\r"));
     m_needs.rawdatain.makeRoom();
 }

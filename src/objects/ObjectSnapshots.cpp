@@ -17,12 +17,12 @@ Error snapshotError()
     return Error("Object Snapshot error occured");
 }
 
-void writeJpeg(const QImage& image, const std::string& path, int quality)
+void writeJpeg(const QImage& image, const std::string& path, int quality, const AccessCheck& check)
 {
     QBuffer buffer;
     if (!image.save(&buffer, "JPEG", quality))
         throw snapshotError();
-    writeFile(path, {buffer.data().data(), std::size_t(buffer.size())});
+    writeFile(path, {buffer.data().data(), std::size_t(buffer.size())}, check);
 }
 
 } // namespace
@@ -57,7 +57,7 @@ void ObjectSnapshots::save(TypePlotObj& object, std::string_view baseName)
     if (!QFileInfo(toQPath(folderOf(*path))).isDir())
         throw snapshotError();
 
-    failingAs(failure, [&] { writeJpeg(image, *path, clampToInt(*quality, 1, 100)); });
+    failingAs(failure, [&] { writeJpeg(image, *path, clampToInt(*quality, 1, 100), m_needs.guard); });
     m_needs.latest.lastSnapPath = replaceAll(*path, m_needs.folder.data() + '/', "");
     m_needs.reports.showStatus(*path);
 }

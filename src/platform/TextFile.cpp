@@ -4,10 +4,16 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QtGlobal>
 
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cstring>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace orvandel {
 
@@ -15,25 +21,42 @@ namespace {
 
 constexpr qint64 largestFile = qint64(1) << 30;
 
-[[noreturn]] void fail(const std::string& path, const QFileDevice& file)
+[[noreturn]] void failWithReason(const std::string& path)
 {
-    throw Error(concat(toBytes(file.errorString()), ": ", path));
+    throw Error(concat(std::strerror(errno), ": ", path));
 }
 
-void open(QFileDevice& file, const std::string& path, QIODevice::OpenMode mode)
+void writeAll(const Descriptor& file, const std::string& path, std::string_view content)
 {
-    struct stat status {};
-    if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-        throw Error("Not a regular file: " + path);
-    if (!file.open(mode))
-        fail(path, file);
+    while (!content.empty()) {
+        const auto written = ::write(file.get(), content.data(), content.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            failWithReason(path);
+        content.remove_prefix(std::size_t(written));
+    }
 }
 
-void write(QFileDevice& file, const std::string& path, std::string_view content)
+/// A new file beside `name`, with a name of its own that nothing else has.
+std::pair<Descriptor, std::string> createBeside(const Descriptor& folder, std::string_view name,
+                                                const std::string& path)
 {
-    const auto size = qint64(content.size());
-    if ((size > 0 && file.write(content.data(), size) != size) || !file.flush())
-        fail(path, file);
+    static unsigned made = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto unique = (std::uint64_t(getpid()) << 32) ^ (std::uint64_t(++made) << 16) ^
+                            std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+        char digits[8]{};
+        std::to_chars(std::begin(digits), std::end(digits), unique & 0xffffff, 16);
+        auto temporary = concat(name, '.', digits);
+        Descriptor file(
+            openat(folder.get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (file)
+            return {std::move(file), std::move(temporary)};
+        if (errno != EEXIST)
+            break;
+    }
+    failWithReason(path);
 }
 
 } // namespace
@@ -52,39 +75,74 @@ std::optional<FileStamp> stampOf(const std::string& path)
                      status.st_ctim.tv_sec * 1'000'000'000 + status.st_ctim.tv_nsec};
 }
 
-std::string readFile(const std::string& path)
+std::string readFile(const std::string& path, const AccessCheck& check)
 {
-    QFile file(toQPath(path));
-    open(file, path, QIODevice::ReadOnly);
-    if (file.size() > largestFile)
+    const auto file = openFile(path, O_RDONLY, check);
+    struct stat status {};
+    fstat(file.get(), &status);
+    if (status.st_size > largestFile)
         throw Error("File too large: " + path);
-    std::string content(std::size_t(file.size()), '\0');
-    const auto size = file.read(content.data(), qint64(content.size()));
-    if (size < 0)
-        fail(path, file);
-    content.resize(std::size_t(size));
+    std::string content(std::size_t(status.st_size), '\0');
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const auto size = ::read(file.get(), content.data() + done, content.size() - done);
+        if (size < 0 && errno == EINTR)
+            continue;
+        if (size < 0)
+            failWithReason(path);
+        if (size == 0)
+            break;
+        done += std::size_t(size);
+    }
+    content.resize(done);
     return content;
 }
 
-void writeFile(const std::string& path, std::string_view content)
+void writeFile(const std::string& path, std::string_view content, const AccessCheck& check)
 {
-    writeFileInPieces(path, [&](const FileSink& sink) { sink(content); });
+    writeFileInPieces(
+        path, [&](const FileSink& sink) { sink(content); }, check);
 }
 
-void writeFileInPieces(const std::string& path, const std::function<void(const FileSink&)>& produce)
+void writeFileInPieces(const std::string& path, const std::function<void(const FileSink&)>& produce,
+                       const AccessCheck& check)
 {
-    QSaveFile file(toQPath(path));
-    open(file, path, QIODevice::WriteOnly);
-    produce([&](std::string_view piece) { write(file, path, piece); });
-    if (!file.commit())
-        fail(path, file);
+    const auto place = placeOf(path, check);
+    const auto& folder = place.folder;
+    const auto& name = place.name;
+    std::optional<mode_t> kept;
+    struct stat status {};
+    if (fstatat(folder.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        // The file that is replaced is judged like one that is written to, and keeps its permissions. It
+        // need not be readable for that.
+        const auto old = place.open(O_PATH, check);
+        fstat(old.get(), &status);
+        kept = status.st_mode & 07777;
+    }
+    auto [file, temporary] = createBeside(folder, name, place.path);
+    try {
+        if (kept && fchmod(file.get(), *kept) != 0)
+            failWithReason(path);
+        produce([&](std::string_view piece) { writeAll(file, path, piece); });
+        if (fsync(file.get()) != 0 ||
+            renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) != 0)
+            failWithReason(path);
+    } catch (...) {
+        unlinkat(folder.get(), temporary.c_str(), 0);
+        throw;
+    }
 }
 
-void appendToFile(const std::string& path, std::string_view content)
+void appendToFile(const std::string& path, std::string_view content, const AccessCheck& check)
 {
-    QFile file(toQPath(path));
-    open(file, path, QIODevice::Append);
-    write(file, path, content);
+    writeAll(openFile(path, O_WRONLY | O_APPEND | O_CREAT, check), path, content);
+}
+
+void removeFile(const std::string& path, const AccessCheck& check)
+{
+    const auto folder = openFolderOf(path, check);
+    if (unlinkat(folder.get(), std::string(fileNameOf(path)).c_str(), 0) != 0)
+        failWithReason(path);
 }
 
 std::vector<std::string_view> splitLines(std::string_view text)

@@ -4,8 +4,11 @@
 #include "platform/Error.h"
 #include "platform/Text.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
+
+#include <fcntl.h>
 
 namespace orvandel {
 
@@ -16,9 +19,13 @@ constexpr qint64 mostPixelsRead = 50'000'000;
 /// A larger picture is scaled down to this, which no screen exceeds by much.
 constexpr QSize largestKept{3840, 2400};
 
-QImage decode(const std::string& path)
+QImage decode(const std::string& path, const AccessCheck& check)
 {
-    QImageReader reader(toQPath(path));
+    QFile file;
+    if (!file.open(openFile(path, O_RDONLY, check).release(), QIODevice::ReadOnly,
+                   QFileDevice::AutoCloseHandle))
+        throw Error(concat(toBytes(file.errorString()), ": ", path));
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
@@ -57,7 +64,7 @@ QImage MediaPictures::load(std::string_view name)
     const QString key = toQString(path);
     if (const Entry* entry = m_recent.object(key); entry && entry->stamp == *stamp)
         return entry->image;
-    const QImage image = decode(path);
+    const QImage image = decode(path, m_guard);
     m_recent.insert(key, new Entry{*stamp, image}, image.sizeInBytes());
     return image;
 }

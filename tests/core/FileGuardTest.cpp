@@ -2,6 +2,7 @@
 #include "support/Program.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 namespace orvandel {
@@ -90,6 +91,101 @@ TEST_F(Program, NoInstructionWritesBesideTheSettings)
     send("!SAVD ON\r5\r!LOGR defaultpassword=EVIL\r!LOGD x\r!LIMD 1\r!DELD");
     EXPECT_EQ(settingsOf(elsewhere), before);
     EXPECT_THAT(prompts.takeTexts(), Contains(HasSubstr("Access denied")));
+}
+
+/// Makes the program's settings file a link to `target`, as a user who keeps it elsewhere does.
+static void keepSettingsIn(const TemporaryFolder& elsewhere, const std::string& target)
+{
+    std::filesystem::create_directories(std::filesystem::path(target).parent_path());
+    std::filesystem::remove(elsewhere / "settings/OrvandelV3.conf");
+    std::filesystem::create_symlink(target, elsewhere / "settings/OrvandelV3.conf");
+}
+
+TEST_F(Program, GuardProtectsTheSettingsFolderWhereverTheSettingsFileLies)
+{
+    const auto own = elsewhere / "dotfiles/OrvandelV3.conf";
+    keepSettingsIn(elsewhere, own);
+    restart();
+    const auto gateway = elsewhere.write("settings/QvxServer.conf", "[settings]\nport=1\n");
+    const auto fromData = std::filesystem::relative(gateway, folder / "Data").native();
+    const auto before = settingsOf(elsewhere);
+    const auto ownBefore = elsewhere.read("dotfiles/OrvandelV3.conf");
+    std::filesystem::create_hard_link(gateway, folder / "Data/gateway.txt");
+    std::filesystem::create_hard_link(own, folder / "Data/own.txt");
+
+    for (const std::string& lines : std::vector<std::string>{
+             concat("!NAMD ", fromData, "\r!TSMP OFF\r!LOGR [settings]\r!LOGR defaultpassword=EVIL"),
+             concat("!NAMD ", own, "\r!LOGR defaultpassword=EVIL"),
+             "!NAMD gateway.txt\r!LOGR defaultpassword=EVIL",
+             "!NAMD own.txt\r!LOGR defaultpassword=EVIL\r!LIMD 1",
+             "!NAMM own.txt\r!SAVM ON\rdefaultpassword=EVIL\r!DELM",
+         }) {
+        prompts.answers = std::deque(8, Answer::Yes);
+        send(lines);
+        EXPECT_EQ(settingsOf(elsewhere), before) << lines;
+        EXPECT_EQ(elsewhere.read("dotfiles/OrvandelV3.conf"), ownBefore) << lines;
+        EXPECT_THAT(prompts.takeTexts(), Contains(HasSubstr("Access denied"))) << lines;
+    }
+    EXPECT_THROW(app().guard.readable(folder / "Data/gateway.txt"), Error);
+
+    // Beside the settings file, where it really lies, is a folder like any other.
+    prompts.answers = {Answer::Yes};
+    send(concat("!NAMD ", elsewhere / "dotfiles/notes.txt", "\r!LOGR note"));
+    EXPECT_EQ(elsewhere.read("dotfiles/notes.txt"), "note\r\n");
+    EXPECT_THAT(prompts.takeTexts(), ElementsAre(HasSubstr("Allow access?")));
+}
+
+TEST_F(Program, ProgramFoldersWorkWhateverTheSettingsFileLinksTo)
+{
+    // A settings file kept in a folder that holds the program's own makes nothing else there a setting.
+    keepSettingsIn(elsewhere, folder / "OrvandelV3.conf");
+    restart();
+    folder.write("Macro/boot.vqm", "Boot:\r!SEND booted\rEndMac\r");
+
+    EXPECT_EQ(replyTo("!MACR boot.boot"), "booted");
+    send("!NAMD run.txt\r!TSMP OFF\r!LOGR a");
+    EXPECT_EQ(folder.read("Data/run.txt"), "a\r\n");
+    EXPECT_THAT(takeLog(), IsEmpty());
+    EXPECT_THAT(prompts.takeTexts(), IsEmpty());
+    EXPECT_FALSE(app().guard.CheckKill("../OrvandelV3.conf"));
+}
+
+TEST_F(Program, NothingDoneToANameAfterTheCheckLeadsToTheSettings)
+{
+    const auto gateway = elsewhere.write("settings/QvxServer.conf", "[settings]\nport=1\n");
+    const auto before = settingsOf(elsewhere);
+    using Swap = std::function<void(const std::string& out)>;
+    const std::pair<std::string_view, Swap> swaps[] = {
+        {"a link in the file's place",
+         [&](const std::string& out) { std::filesystem::create_symlink(gateway, out + "/log.txt"); }},
+        {"a second name of the settings in the file's place",
+         [&](const std::string& out) { std::filesystem::create_hard_link(gateway, out + "/log.txt"); }},
+        {"a link in the folder's place",
+         [&](const std::string& out) {
+             std::filesystem::remove_all(out);
+             std::filesystem::create_symlink(elsewhere / "settings", out);
+         }},
+    };
+    for (const auto& [swap, make] : swaps) {
+        const auto out = folder.write(concat("Data/", swap, "/log.txt"), "");
+        // The log stays open; once its file is gone, it opens the same path again.
+        send(concat("!NAMD ", swap, "/log.txt\r!TSMP OFF\r!LOGD a"));
+        ASSERT_EQ(folder.read(concat("Data/", swap, "/log.txt")), " a\r\n");
+        std::filesystem::remove(out);
+        make(std::filesystem::path(out).parent_path());
+        send("!LOGR defaultpassword=EVIL");
+        EXPECT_EQ(settingsOf(elsewhere), before) << swap;
+        EXPECT_TRUE(app().files.logs.isHeldUp()) << swap;
+        EXPECT_THAT(takeLog(), Contains(HasSubstr("Cannot write the log"))) << swap;
+    }
+
+    // A whole file is written beside its name and renamed into place: the folder is judged as it is opened.
+    const auto path = app().guard.writable("out/page.htm");
+    ASSERT_TRUE(path);
+    std::filesystem::create_symlink(elsewhere / "settings", folder / "Data/out");
+    EXPECT_THROW(writeFile(*path, "EVIL", app().guard), Error);
+    EXPECT_THROW(readFile(folder / "Data/out/QvxServer.conf", app().guard), Error);
+    EXPECT_EQ(settingsOf(elsewhere), before);
 }
 
 TEST_F(Program, GuardRefusesANameThatLeavesNoFileToWrite)

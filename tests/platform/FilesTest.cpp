@@ -59,6 +59,24 @@ TEST(TextFile, OnlyRegularFilesAreOpened)
     EXPECT_THROW(readFile(root / "missing"), Error);
 }
 
+TEST(TextFile, ALinkLeadsToItsFileWhichKeepsItsPermissions)
+{
+    const TemporaryFolder root;
+    const auto real = root.write("real.txt", "old");
+    chmod(real.c_str(), 0640);
+    fs::create_symlink("real.txt", root / "link.txt");
+    fs::create_symlink("pipe", root / "to-pipe");
+    mkfifo((root / "pipe").c_str(), 0600);
+
+    EXPECT_EQ(readFile(root / "link.txt"), "old");
+    writeFile(root / "link.txt", "new");
+    appendToFile(root / "link.txt", "+");
+    EXPECT_EQ(root.read("real.txt"), "new+");
+    EXPECT_TRUE(fs::is_symlink(root / "link.txt"));
+    EXPECT_EQ(fs::status(real).permissions(), fs::perms(0640));
+    EXPECT_THROW(readFile(root / "to-pipe"), Error);
+}
+
 TEST(SettingsStore, KeepsAnyTextPrivatelyUnderNamesOfAnyCase)
 {
     const TemporaryFolder root;
