@@ -1,6 +1,7 @@
 #include "gateway/Form1.h"
 
 #include "platform/ChoiceBox.h"
+#include "platform/PasswordBox.h"
 #include "platform/Text.h"
 #include "platform/Widgets.h"
 
@@ -18,6 +19,11 @@ namespace {
 
 constexpr int numberedPorts = 4;
 constexpr int mostLogEntries = 500;
+
+constexpr auto unusableDefault =
+    "The default password in the settings file holds a character beyond Latin-1, which "
+    "the link cannot carry. No client gets in until a password is typed here.";
+constexpr auto unusableDefaultEntry = "Default password has a character beyond Latin-1: no client gets in";
 
 QString localAddress()
 {
@@ -146,9 +152,13 @@ QWidget* Form1::internetFrame(GatewayServer& server)
 
 QWidget* Form1::securityFrame()
 {
-    auto* password = withTip(bound(named<QLineEdit>("txtpassword"), m_settings.txtpassword),
-                             "Option password for TCP connection.");
-    password->setEchoMode(QLineEdit::Password);
+    const auto [password, rule] = passwordBox("txtpassword", m_settings.txtpassword);
+    password->setToolTip("Option password for TCP connection.");
+    auto* unusable = named<QLabel>("lblDefaultPassword", unusableDefault);
+    unusable->setWordWrap(true);
+    unusable->setTextFormat(Qt::PlainText);
+    m_settings.txtpassword.watch(
+        unusable, [this, unusable](const std::string&) { unusable->setVisible(!m_settings.password()); });
     auto* minutes = withTip(bound(named<QLineEdit>("txtIdleTime"), m_settings.txtIdleTime),
                             "Number of minutes to remain connected to idle client.");
     minutes->setMaximumWidth(fontMetrics().horizontalAdvance('0') * 9);
@@ -156,6 +166,8 @@ QWidget* Form1::securityFrame()
     auto* frame = named<QGroupBox>("Frame2", "Security");
     auto* form = new QFormLayout(frame);
     form->addRow("Password:", password);
+    form->addRow("", rule);
+    form->addRow(unusable);
     form->addRow("Disconnect after:", row({minutes, new QLabel("minutes.")}));
     return frame;
 }
@@ -169,6 +181,8 @@ QWidget* Form1::connectionLog()
         list->addItem(toQString(entry));
         list->scrollToBottom();
     });
+    if (!m_settings.password())
+        list->addItem(unusableDefaultEntry);
     return list;
 }
 

@@ -102,7 +102,7 @@ void GatewayClient::sckServer_DataArrival()
 
 void GatewayClient::checkPassword(const QByteArray& attempt)
 {
-    if (!matches(attempt, m_settings.password()))
+    if (const auto password = m_settings.password(); !password || !matches(attempt, *password))
         return refuse();
     send(gatewayWelcome);
     m_stage = Stage::Relaying;

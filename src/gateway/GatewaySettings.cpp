@@ -13,7 +13,7 @@ GatewaySettings::GatewaySettings(const SettingsStore::Section& stored)
     , chkDTR(stored.getBool("DTR", true))
     , chkRts(stored.getBool("RTS", false))
     , chkRTS_ON(stored.getBool("RTS_on", false))
-    , defaultPassword(stored.get(defaultPasswordSetting, defaultGatewayPassword))
+    , defaultPassword(stored.getExact(defaultPasswordSetting, defaultGatewayPassword))
 {
 }
 

@@ -10,7 +10,13 @@ namespace orvandel {
 struct GatewaySettings {
     explicit GatewaySettings(const SettingsStore::Section& stored);
 
-    std::string password() const { return txtpassword->empty() ? defaultPassword : *txtpassword; }
+    /// The password that a client must send: the box's, or the settings file's default when the box is
+    /// empty. Nothing where that default holds a character that the link cannot carry: then no client gets
+    /// in, since no other password may stand in for it.
+    std::optional<std::string> password() const
+    {
+        return txtpassword->empty() ? defaultPassword : *txtpassword;
+    }
 
     Setting<std::string> cboCom;
     Setting<std::string> cboBaud;
@@ -26,7 +32,7 @@ struct GatewaySettings {
     Setting<std::string> txtpassword;
     /// The minutes that a connection may last.
     Setting<std::string> txtIdleTime{"3"};
-    std::string defaultPassword;
+    std::optional<std::string> defaultPassword;
 };
 
 } // namespace orvandel

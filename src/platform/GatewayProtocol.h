@@ -19,5 +19,9 @@ inline constexpr std::string_view defaultGatewayPort = "9001";
 /// The setting that stands in for an empty password box, in both programs, and its value until it is set.
 inline constexpr std::string_view defaultPasswordSetting = "DefaultPassword";
 inline constexpr std::string_view defaultGatewayPassword = "QUILLBrim";
+/// The password goes on the wire one byte a character, as an older copy of either program expects, so a
+/// character beyond Latin-1 cannot be carried. Each program refuses it where it is typed or read.
+inline constexpr std::string_view passwordCharacterRule =
+    "A password can hold only Latin-1 characters (Western European letters, digits and signs).";
 
 } // namespace orvandel

@@ -1,6 +1,7 @@
 #include "platform/SavedPasswords.h"
 
 #include "platform/Error.h"
+#include "platform/GatewayProtocol.h"
 #include "platform/Keyring.h"
 #include "platform/Prompts.h"
 #include "platform/Text.h"
@@ -26,21 +27,46 @@ SavedPasswords::SavedPasswords(SettingsStore::Section section, Keyring& keyring,
 std::string SavedPasswords::load(std::string_view name)
 {
     if (isInKeyring(name))
-        return m_keyring.read(name).value_or("");
-    std::string password = m_section.get(name);
-    if (password.empty())
-        return password;
+        return loadFromKeyring(name);
+    const auto password = m_section.getExact(name);
+    if (!password) {
+        m_unread.insert_or_assign(
+            std::string(name),
+            concat("The settings file holds it with a character beyond Latin-1. ", passwordCharacterRule));
+        return {};
+    }
+    if (password->empty())
+        return {};
     try {
-        m_keyring.write(name, password);
+        m_keyring.write(name, *password);
         markInKeyring(name, true);
     } catch (const Error&) {
         // It stays where it is, and is used; the next start tries again.
     }
-    return password;
+    return *password;
+}
+
+std::string SavedPasswords::loadFromKeyring(std::string_view name)
+{
+    try {
+        return m_keyring.read(name).value_or("");
+    } catch (const Error& error) {
+        m_unread.insert_or_assign(std::string(name),
+                                  concat("It is kept in the keyring, and could not be read: ", error.what()));
+        return {};
+    }
+}
+
+std::string SavedPasswords::unread(std::string_view name) const
+{
+    const auto entry = m_unread.find(name);
+    return entry == m_unread.end() ? std::string() : entry->second;
 }
 
 void SavedPasswords::save(std::string_view name, std::string_view password, std::string_view what)
 {
+    if (password.empty() && m_unread.contains(name))
+        return;
     if (password.empty()) {
         // An empty box stands for the default password, which is no secret, so this needs no keyring. An
         // entry that the keyring will not remove now is no longer read.
@@ -56,6 +82,7 @@ void SavedPasswords::save(std::string_view name, std::string_view password, std:
     try {
         m_keyring.write(name, password);
         markInKeyring(name, true);
+        m_unread.erase(std::string(name));
     } catch (const Error& error) {
         m_prompts.show({.text = concat("The ", what, " could not be saved. ", error.what(), "\n\n",
                                        "It stays in use until the program ends. It was not written into the ",

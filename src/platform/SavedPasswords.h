@@ -2,6 +2,8 @@
 
 #include "platform/SettingsStore.h"
 
+#include <map>
+
 namespace orvandel {
 
 class Keyring;
@@ -15,19 +17,27 @@ public:
     SavedPasswords(SettingsStore::Section section, Keyring& keyring, Prompts& prompts);
 
     /// The password saved under `name`. One found in the settings file is read too, and moved into the
-    /// keyring once that answers. An empty settings file leaves the keyring alone.
+    /// keyring once that answers. An empty settings file leaves the keyring alone. Where a password was
+    /// saved but cannot be had now, empty, and unread() says why.
     std::string load(std::string_view name);
     /// Where the keyring will not take the password, a box says so, naming it as `what` ("TCP password"), and
-    /// what had been saved before stays.
+    /// what had been saved before stays. So does a saved password that could not be read, when `password` is
+    /// empty: the box was empty only for want of it.
     void save(std::string_view name, std::string_view password, std::string_view what);
+
+    /// Why the password saved under `name` could not be read, or empty. It lasts until one is saved in its
+    /// place, so that an empty box never stands for the default password meanwhile.
+    std::string unread(std::string_view name) const;
 
 private:
     bool isInKeyring(std::string_view name) const;
     void markInKeyring(std::string_view name, bool inKeyring);
+    std::string loadFromKeyring(std::string_view name);
 
     SettingsStore::Section m_section;
     Keyring& m_keyring;
     Prompts& m_prompts;
+    std::map<std::string, std::string, std::less<>> m_unread;
 };
 
 } // namespace orvandel

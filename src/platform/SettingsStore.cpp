@@ -109,6 +109,12 @@ std::string SettingsStore::Section::get(std::string_view name, std::string_view 
     return text ? toBytes(*text) : std::string(fallback);
 }
 
+std::optional<std::string> SettingsStore::Section::getExact(std::string_view name,
+                                                            std::string_view fallback) const
+{
+    return toExactBytes(m_settings->value(key(name), toQString(fallback)).toString());
+}
+
 double SettingsStore::Section::getNumber(std::string_view name, double fallback) const
 {
     return parseNumber(get(name)).value_or(fallback);

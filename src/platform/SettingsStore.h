@@ -18,6 +18,9 @@ public:
     class Section {
     public:
         std::string get(std::string_view name, std::string_view fallback = {}) const;
+        /// As get(), but nothing where the text holds a character that one byte cannot, as a text written
+        /// into the file by hand may.
+        std::optional<std::string> getExact(std::string_view name, std::string_view fallback = {}) const;
         /// A text that does not convert gives the fallback too.
         double getNumber(std::string_view name, double fallback) const;
         /// Reads "True" and "False", and any number, 0 being false.

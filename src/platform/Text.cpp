@@ -130,6 +130,13 @@ std::string toBytes(const QString& text)
     return text.toLatin1().toStdString();
 }
 
+std::optional<std::string> toExactBytes(const QString& text)
+{
+    if (std::ranges::any_of(text, [](QChar c) { return c.unicode() > 0xFF; }))
+        return {};
+    return toBytes(text);
+}
+
 QString toCaption(std::string_view text)
 {
     return toQString(replaceAll(text, "&", "&&"));

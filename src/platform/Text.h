@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,9 @@ std::string join(const Range& pieces, std::string_view separator)
 /// To and from widgets, as Latin-1. File names have their own pair in Paths.h.
 QString toQString(std::string_view text);
 std::string toBytes(const QString& text);
+/// The text as one byte a character, or nothing where it holds a character that Latin-1 has not. Where
+/// such a character must not become "?", as in a password.
+std::optional<std::string> toExactBytes(const QString& text);
 
 /// A caption for an action, button or label in which "&" stands for itself.
 QString toCaption(std::string_view text);

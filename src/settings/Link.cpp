@@ -253,8 +253,15 @@ void Link::watchGateway()
 void Link::TCPConnect()
 {
     beginConnection();
+    std::string password;
+    try {
+        password = settings.password();
+    } catch (const Error& error) {
+        disconnect();
+        return endTcp("No password- Not Connected", "The TCP connection was not made.", error.what());
+    }
     lblStatus = "Connecting via TCP";
-    m_tcp->open(trim(*settings.txtIP), settings.tcpPort(), settings.password());
+    m_tcp->open(trim(*settings.txtIP), settings.tcpPort(), password);
 }
 
 void Link::TCPSend(std::string_view strSend)

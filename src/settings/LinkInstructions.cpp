@@ -4,7 +4,6 @@
 #include "core/KeywordTable.h"
 #include "core/Options.h"
 #include "platform/Error.h"
-#include "platform/GatewayProtocol.h"
 #include "platform/Number.h"
 #include "settings/Link.h"
 
@@ -66,7 +65,7 @@ void setGateway(PortSettings& settings, const Fields& fields)
 bool divertsPassword(const PortSettings& settings, const Fields& fields)
 {
     const bool newHost = isGiven(fields[1]) && !equalsNoCase(trim(fields[1]), trim(*settings.txtIP));
-    return newHost && !isGiven(fields[3]) && settings.password() != defaultGatewayPassword;
+    return newHost && !isGiven(fields[3]) && settings.sendsOwnPassword();
 }
 
 /// The number, or else the code of the first character.

@@ -5,6 +5,7 @@
 #include "platform/GatewayProtocol.h"
 #include "platform/Number.h"
 #include "platform/StoredChoice.h"
+#include "platform/Text.h"
 
 namespace orvandel {
 
@@ -21,6 +22,7 @@ PortSettings::PortSettings(SettingsStore& store, Keyring& keyring, Prompts& prom
     txtIP = m_stored.get("IP");
     txtPort = m_stored.get("Portnum", defaultGatewayPort);
     txtPassword = m_passwords.load("PSWD");
+    unreadPassword = m_passwords.unread("PSWD");
 
     mnuAutoConnect = m_stored.getBool("AutoConnect", false);
     mnuAutoConnect.changed.connect([this] { m_stored.saveBool("AutoConnect", mnuAutoConnect); });
@@ -59,6 +61,7 @@ void PortSettings::cmdTCPDef_Click()
     m_stored.save("IP", *txtIP);
     m_stored.save("Portnum", *txtPort);
     m_passwords.save("PSWD", *txtPassword, "TCP password");
+    unreadPassword = m_passwords.unread("PSWD");
     m_stored.saveNumber("Echo_On", *chkMicroEcho);
 }
 
@@ -83,7 +86,26 @@ std::uint16_t PortSettings::tcpPort() const
 
 std::string PortSettings::password() const
 {
-    return txtPassword->empty() ? m_stored.get(defaultPasswordSetting, defaultGatewayPassword) : *txtPassword;
+    if (!txtPassword->empty())
+        return *txtPassword;
+    if (!unreadPassword->empty())
+        throw Error(concat("The saved TCP password cannot be sent. ", *unreadPassword,
+                           " Type the password into the configuration to use it for now."));
+    const auto fallback = m_stored.getExact(defaultPasswordSetting, defaultGatewayPassword);
+    if (!fallback)
+        throw Error(
+            concat("The default password of the settings file cannot be sent. ", passwordCharacterRule));
+    return *fallback;
+}
+
+bool PortSettings::sendsOwnPassword() const
+{
+    try {
+        return password() != defaultGatewayPassword;
+    } catch (const Error&) {
+        // One that cannot be sent now is the user's own all the same.
+        return true;
+    }
 }
 
 } // namespace orvandel

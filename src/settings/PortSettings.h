@@ -34,8 +34,12 @@ public:
     SerialSettings serial() const;
     /// 0 when `txtPort` names none.
     std::uint16_t tcpPort() const;
-    /// `txtPassword`, or the default password when that is empty.
+    /// `txtPassword`, or the default password when that is empty. Throws `Error`, saying why, where an empty
+    /// box stands for a saved password that could not be read, or the settings file's default password
+    /// holds a character that the link cannot carry: no other password is sent in their place.
     std::string password() const;
+    /// Whether connecting would send a password other than the built-in default.
+    bool sendsOwnPassword() const;
 
     /// Off stands for its partner, `optSer`.
     Setting<bool> optTCP;
@@ -55,6 +59,8 @@ public:
     Setting<std::string> txtIP;
     Setting<std::string> txtPort;
     Setting<std::string> txtPassword;
+    /// Why the saved TCP password could not be read at start, until one is saved in its place; or empty.
+    Setting<std::string> unreadPassword;
 
 private:
     SettingsStore::Section m_stored;

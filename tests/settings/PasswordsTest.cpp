@@ -1,6 +1,10 @@
 #include "app/Application.h"
 #include "platform/GatewayProtocol.h"
+#include "settings/pages/PortPage.h"
 #include "support/Program.h"
+#include "support/Widgets.h"
+
+#include <QLineEdit>
 
 namespace orvandel {
 namespace {
@@ -82,6 +86,52 @@ TEST_F(Passwords, OneThatNoKeyringTakesIsUsedForThisRunAndWrittenNowhere)
         EXPECT_THAT(prompts.takeTexts(), Not(Contains(HasSubstr("could not be saved"))));
     }
     EXPECT_EQ(app().link.settings.password(), defaultGatewayPassword);
+}
+
+TEST_F(Passwords, OneKeptInAKeyringThatDoesNotAnswerIsNeverReplacedByAnEmptyBox)
+{
+    for (const auto& [what, box, save] : savedBoxes) {
+        SCOPED_TRACE(what);
+        box(app()) = "kept-pw";
+        save(app());
+        keyring.available = false;
+        restart();
+        EXPECT_EQ(*box(app()), "");
+        save(app());
+        keyring.available = true;
+        restart();
+        EXPECT_EQ(*box(app()), "kept-pw");
+    }
+    EXPECT_THAT(prompts.takeTexts(), Not(Contains(HasSubstr("could not be saved"))));
+}
+
+TEST_F(Passwords, AnEmptyBoxSendsNoOtherPasswordInPlaceOfOneThatCouldNotBeRead)
+{
+    app().link.settings.txtPassword = "kept-pw";
+    app().link.settings.cmdTCPDef_Click();
+    keyring.available = false;
+    restart();
+    settle();
+
+    // The start connects over TCP, as saved.
+    Link& link = app().link;
+    EXPECT_EQ(*link.lblStatus, "No password- Not Connected");
+    EXPECT_FALSE(link.mnuConnect);
+    ASSERT_THAT(prompts.boxes, SizeIs(1));
+    EXPECT_EQ(prompts.boxes[0].text, "The TCP connection was not made.");
+    EXPECT_THAT(prompts.boxes[0].detail, AllOf(HasSubstr("keyring"), HasSubstr(keyring.refusal)));
+    const PortPage page(link, state().rawdatain);
+    const auto& box = child<QLineEdit>(page, "txtPassword");
+    EXPECT_EQ(box.placeholderText(), "Saved password not read");
+    EXPECT_THAT(box.toolTip().toStdString(), HasSubstr(keyring.refusal));
+
+    // Once a password of the user's own is saved in its place, an empty box means the default again.
+    keyring.available = true;
+    link.settings.txtPassword = "new-pw";
+    link.settings.cmdTCPDef_Click();
+    link.settings.txtPassword = "";
+    EXPECT_EQ(box.placeholderText(), "Default password");
+    EXPECT_EQ(link.settings.password(), defaultGatewayPassword);
 }
 
 TEST_F(Passwords, OneInTheSettingsFileIsReadAndMovedIntoTheKeyringOnceItAnswers)

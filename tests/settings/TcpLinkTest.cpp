@@ -1,3 +1,4 @@
+#include "platform/GatewayProtocol.h"
 #include "support/LinkBench.h"
 #include "support/PseudoTerminal.h"
 
@@ -186,6 +187,41 @@ TEST_F(TcpLink, AsksBeforeAnInstructionSendsThePasswordElsewhere)
     state.security.mnuReqApp = false;
     run("!PORT TCP,another");
     EXPECT_THAT(prompts.takeTexts(), SizeIs(2));
+}
+
+TEST_F(TcpLink, ADefaultPasswordThatTheLinkCannotCarryIsNotSentNorAnotherInItsPlace)
+{
+    const struct {
+        std::string_view stored;
+        std::string_view sent;
+    } cases[] = {{"pässwörd", "p\xE4ssw\xF6rd"}, {"пароль", ""}, {"密码", ""}};
+    for (const auto& [stored, sent] : cases) {
+        SCOPED_TRACE(stored);
+        folder.write("settings.conf", concat("[settings]\ndefaultpassword=", stored, "\n"));
+        store.flush();
+        link.connect();
+        if (!sent.empty()) {
+            EXPECT_EQ(accept(), sent);
+            continue;
+        }
+        EXPECT_EQ(*link.lblStatus, "No password- Not Connected");
+        EXPECT_FALSE(link.mnuConnect);
+        clock.advance(0ms);
+        ASSERT_THAT(prompts.boxes, SizeIs(1));
+        EXPECT_EQ(prompts.boxes[0].text, "The TCP connection was not made.");
+        EXPECT_THAT(prompts.boxes[0].detail, HasSubstr(passwordCharacterRule));
+        prompts.boxes.clear();
+        EXPECT_FALSE(server.waitForNewConnection(50));
+    }
+
+    // A saved password written into the file by hand is refused where it is read, and stays there.
+    folder.write("settings.conf", "[settings]\npswd=пароль\n");
+    store.flush();
+    const PortSettings restarted(store, keyring, prompts, state.rawdatain);
+    EXPECT_EQ(*restarted.txtPassword, "");
+    EXPECT_THAT([&] { restarted.password(); },
+                Throws<Error>(Property(&Error::what, HasSubstr(passwordCharacterRule))));
+    EXPECT_THAT(keyring.passwords, IsEmpty());
 }
 
 TEST_F(TcpLink, StoresItsPasswordInTheKeyring)

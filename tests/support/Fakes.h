@@ -132,8 +132,10 @@ public:
     std::optional<std::string> read(std::string_view name) override
     {
         ++uses;
+        if (!available)
+            throw Error(refusal);
         const auto entry = passwords.find(std::string(name));
-        return !available || entry == passwords.end() ? std::nullopt : std::optional(entry->second);
+        return entry == passwords.end() ? std::nullopt : std::optional(entry->second);
     }
 
     void write(std::string_view name, std::string_view password) override

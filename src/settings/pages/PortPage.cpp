@@ -2,6 +2,7 @@
 
 #include "core/InputBuffer.h"
 #include "platform/ChoiceBox.h"
+#include "platform/PasswordBox.h"
 #include "settings/Link.h"
 
 #include <QFormLayout>
@@ -53,10 +54,13 @@ void PortPage::addTcpFrame(Link& link)
     QFormLayout& form = addGroup("TCP", "frmTCP");
     form.addRow("Host or IP:", textBox("txtIP", settings.txtIP));
     form.addRow("Port:", textBox("txtPort", settings.txtPort));
-    QLineEdit* txtPassword = textBox("txtPassword", settings.txtPassword);
-    txtPassword->setEchoMode(QLineEdit::Password);
-    txtPassword->setPlaceholderText("Default password");
+    const auto [txtPassword, rule] = passwordBox("txtPassword", settings.txtPassword);
+    settings.unreadPassword.watch(txtPassword, [txtPassword](const std::string& why) {
+        txtPassword->setPlaceholderText(why.empty() ? "Default password" : "Saved password not read");
+        txtPassword->setToolTip(toQString(why));
+    });
     form.addRow("Password:", txtPassword);
+    form.addRow("", rule);
 
     auto* lblStatus = named<QLabel>("lblStatus");
     lblStatus->setToolTip("Displays status messages.");

@@ -1,0 +1,143 @@
+#include "gateway/Gateway.h"
+#include "settings/pages/PortPage.h"
+#include "support/LinkBench.h"
+#include "support/PseudoTerminal.h"
+#include "support/Widgets.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <optional>
+
+namespace orvandel {
+namespace {
+
+using namespace testing;
+
+/// Typed, as UTF-8 here; neither can go on the wire one byte a character.
+constexpr std::string_view cyrillic = "пароль";
+constexpr std::string_view chinese = "密码";
+/// "pässwörd", as the link carries it.
+const std::string latin1 = "p\xE4ssw\xF6rd";
+
+/// The gateway, started from a settings file of its own, and the plotter's link beside it.
+class GatewayPassword : public LinkBench {
+protected:
+    Gateway& start(std::string_view settingsFile = {})
+    {
+        gateway.reset();
+        gatewayStore.emplace(folder.write("gateway.conf", settingsFile));
+        gateway.emplace(device, *gatewayStore, clock, prompts);
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost);
+        gateway->settings.txtLocalPort = std::to_string(probe.serverPort());
+        probe.close();
+        child<QPushButton>(gateway->window, "cmdListen").click();
+        return *gateway;
+    }
+
+    quint16 gatewayPort() const { return quint16(std::stoi(*gateway->settings.txtLocalPort)); }
+
+    /// What the gateway answers a client that opens with `attempt`.
+    std::string verdictOn(std::string_view attempt)
+    {
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, gatewayPort());
+        if (!eventually([&] { return *gateway->status.lblStatus == "Accepting Connection"; }))
+            return "<not accepted>";
+        client.write(attempt.data(), qint64(attempt.size()));
+        eventually([&] { return client.bytesAvailable() >= qint64(gatewayRefusal.size()); });
+        QTest::qWait(20);
+        return client.readAll().toStdString();
+    }
+
+    /// Types `text`, a key for each character, as a keyboard of its language would.
+    static void type(QLineEdit& box, std::string_view text)
+    {
+        for (const QChar character : QString::fromUtf8(text.data(), qsizetype(text.size()))) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+            QApplication::sendEvent(&box, &press);
+        }
+    }
+
+    FakeSerialPort device;
+    std::optional<SettingsStore> gatewayStore;
+    std::optional<Gateway> gateway;
+};
+
+TEST_F(GatewayPassword, ADefaultPasswordThatTheLinkCannotCarryLetsNoClientIn)
+{
+    const struct {
+        std::string_view stored;
+        std::string_view attempt;
+        std::string_view verdict;
+    } cases[] = {
+        {cyrillic, "??????", gatewayRefusal},
+        {cyrillic, cyrillic, gatewayRefusal},
+        {cyrillic, defaultGatewayPassword, gatewayRefusal},
+        {chinese, "??", gatewayRefusal},
+        {chinese, chinese, gatewayRefusal},
+        {"pässwörd", latin1, gatewayWelcome},
+        {"pässwörd", "p??ssw??rd", gatewayRefusal},
+        {"pässwörd", "pässwörd", gatewayRefusal},
+    };
+    for (const auto& [stored, attempt, verdict] : cases) {
+        SCOPED_TRACE(concat(stored, " / ", attempt));
+        Gateway& started = start(concat("[settings]\ndefaultpassword=", stored, "\n"));
+        EXPECT_EQ(verdictOn(attempt), verdict);
+
+        const bool usable = stored == "pässwörd";
+        EXPECT_EQ(child<QLabel>(started.window, "lblDefaultPassword").isHidden(), usable);
+        const auto log =
+            child<QListWidget>(started.window, "List1")
+                .findItems("Default password has a character beyond Latin-1", Qt::MatchStartsWith);
+        EXPECT_EQ(log.isEmpty(), usable);
+    }
+}
+
+TEST_F(GatewayPassword, ACharacterBeyondLatin1IsRefusedWhereItIsTypedInEitherProgram)
+{
+    Gateway& started = start();
+    run("!PORT TCP,127.0.0.1," + std::to_string(gatewayPort()));
+    const PortPage page(link, state.rawdatain);
+    struct Box {
+        QLineEdit& box;
+        QLabel& rule;
+        const Setting<std::string>& setting;
+    };
+    const Box boxes[] = {
+        {child<QLineEdit>(started.window, "txtpassword"), child<QLabel>(started.window, "txtpasswordRule"),
+         started.settings.txtpassword},
+        {child<QLineEdit>(page, "txtPassword"), child<QLabel>(page, "txtPasswordRule"),
+         link.settings.txtPassword},
+    };
+    for (const auto& [box, rule, setting] : boxes) {
+        SCOPED_TRACE(box.objectName().toStdString());
+        for (const auto word : {cyrillic, chinese}) {
+            box.clear();
+            type(box, word);
+            box.insert(QString::fromUtf8(word.data(), qsizetype(word.size())));
+            EXPECT_EQ(box.text(), "");
+            EXPECT_EQ(*setting, "");
+            EXPECT_FALSE(rule.isHidden());
+            EXPECT_EQ(rule.text().toStdString(), passwordCharacterRule);
+        }
+        type(box, "pässwörd");
+        EXPECT_EQ(*setting, latin1);
+        EXPECT_TRUE(rule.isHidden());
+    }
+
+    // Between the two programs, the typed password goes byte for byte, as it always has.
+    link.connect();
+    EXPECT_TRUE(eventually([&] { return *link.lblconnected == LampColour::Green; }));
+    EXPECT_EQ(*link.lblStatus, "Passed... Connected");
+}
+
+} // namespace
+} // namespace orvandel
