@@ -112,7 +112,8 @@ std::string SettingsStore::Section::get(std::string_view name, std::string_view 
 std::optional<std::string> SettingsStore::Section::getExact(std::string_view name,
                                                             std::string_view fallback) const
 {
-    return toExactBytes(m_settings->value(key(name), toQString(fallback)).toString());
+    const auto text = m_store->text(key(name));
+    return text ? toExactBytes(*text) : std::string(fallback);
 }
 
 double SettingsStore::Section::getNumber(std::string_view name, double fallback) const
