@@ -49,7 +49,9 @@ std::string SavedPasswords::load(std::string_view name)
 std::string SavedPasswords::loadFromKeyring(std::string_view name)
 {
     try {
-        return m_keyring.read(name).value_or("");
+        auto password = m_keyring.read(name).value_or("");
+        m_unread.erase(std::string(name));
+        return password;
     } catch (const Error& error) {
         m_unread.insert_or_assign(std::string(name),
                                   concat("It is kept in the keyring, and could not be read: ", error.what()));

@@ -253,6 +253,7 @@ void Link::watchGateway()
 void Link::TCPConnect()
 {
     beginConnection();
+    settings.rereadPassword();
     std::string password;
     try {
         password = settings.password();

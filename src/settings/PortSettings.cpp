@@ -98,6 +98,14 @@ std::string PortSettings::password() const
     return *fallback;
 }
 
+void PortSettings::rereadPassword()
+{
+    if (unreadPassword->empty() || !txtPassword->empty())
+        return;
+    txtPassword = m_passwords.load("PSWD");
+    unreadPassword = m_passwords.unread("PSWD");
+}
+
 bool PortSettings::sendsOwnPassword() const
 {
     try {

@@ -38,6 +38,8 @@ public:
     /// box stands for a saved password that could not be read, or the settings file's default password
     /// holds a character that the link cannot carry: no other password is sent in their place.
     std::string password() const;
+    /// Looks again for a saved password that could not be read, since the keyring may answer by now.
+    void rereadPassword();
     /// Whether connecting would send a password other than the built-in default.
     bool sendsOwnPassword() const;
 

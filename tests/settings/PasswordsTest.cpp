@@ -2,9 +2,12 @@
 #include "platform/GatewayProtocol.h"
 #include "settings/pages/PortPage.h"
 #include "support/Program.h"
+#include "support/PseudoTerminal.h"
 #include "support/Widgets.h"
 
 #include <QLineEdit>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 namespace orvandel {
 namespace {
@@ -125,8 +128,21 @@ TEST_F(Passwords, AnEmptyBoxSendsNoOtherPasswordInPlaceOfOneThatCouldNotBeRead)
     EXPECT_EQ(box.placeholderText(), "Saved password not read");
     EXPECT_THAT(box.toolTip().toStdString(), HasSubstr(keyring.refusal));
 
-    // Once a password of the user's own is saved in its place, an empty box means the default again.
+    // Once the keyring answers, the next connection finds the kept password there.
     keyring.available = true;
+    QTcpServer tcpServer;
+    tcpServer.listen(QHostAddress::LocalHost);
+    link.settings.txtIP = "127.0.0.1";
+    link.settings.txtPort = std::to_string(tcpServer.serverPort());
+    queue("!CONN ON");
+    ASSERT_TRUE(eventually([&] { return tcpServer.hasPendingConnections(); }));
+    QTcpSocket* gateway = tcpServer.nextPendingConnection();
+    ASSERT_TRUE(eventually([&] { return gateway->bytesAvailable() >= 7; }));
+    EXPECT_EQ(gateway->readAll().toStdString(), "kept-pw");
+    EXPECT_EQ(box.placeholderText(), "Default password");
+    queue("!CONN OFF");
+
+    // Once a password of the user's own is saved in its place, an empty box means the default again.
     link.settings.txtPassword = "new-pw";
     link.settings.cmdTCPDef_Click();
     link.settings.txtPassword = "";
