@@ -97,16 +97,15 @@ void GatewayServer::admit(const GatewayClient* client)
 
 void GatewayServer::endConnection(const GatewayClient* client, GatewayClient::Ending ending)
 {
-    const bool closedByClient = ending == GatewayClient::Ending::ClosedByClient;
     if (client == m_client.get()) {
         TCPListen();
-        if (closedByClient)
+        if (ending == GatewayClient::Ending::ClosedByClient)
             m_status.logged.notify("Connection Closed");
         return;
     }
+    // One that never gave the password is not logged when it goes, or strangers who come and go would push
+    // all else out of the log.
     std::erase_if(m_waiting, [client](const auto& waiting) { return waiting.get() == client; });
-    if (closedByClient)
-        m_status.logged.notify("Connection Closed");
     if (!m_client && m_listener.isListening()) {
         if (m_waiting.empty())
             m_status.txtRemIP = "";
