@@ -90,7 +90,6 @@ void GatewayServer::admit(const GatewayClient* client)
     if (found == m_waiting.end())
         return;
     m_client = std::move(*found);
-    m_waiting.erase(found);
     m_listener.close();
     m_waiting.clear();
 }
