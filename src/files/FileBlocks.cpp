@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <utility>
 
-#include <fcntl.h>
-
 namespace orvandel {
 
 FileBlocks::FileBlocks(const std::string& path, std::size_t blockSize, const AccessCheck& check)
@@ -18,9 +16,7 @@ FileBlocks::FileBlocks(const std::string& path, std::size_t blockSize, const Acc
 {
     if (!isRegularFile(path))
         throw Error("File not found: " + path);
-    if (!m_file.open(openFile(path, O_RDONLY, check).release(), QIODevice::ReadOnly,
-                     QFileDevice::AutoCloseHandle))
-        throw Error(concat(toBytes(m_file.errorString()), ": ", path));
+    openForReading(m_file, path, check);
     m_unread = m_file.size();
 }
 

@@ -23,9 +23,9 @@ constexpr std::size_t mostPending = 16 << 20;
 std::string tailOf(const std::string& path, qint64 count, const AccessCheck& check)
 {
     QFile file;
-    if (!isRegularFile(path) || !file.open(openFile(path, O_RDONLY, check).release(), QIODevice::ReadOnly,
-                                           QFileDevice::AutoCloseHandle))
+    if (!isRegularFile(path))
         throw Error("File not found: " + path);
+    openForReading(file, path, check);
     file.seek(std::max<qint64>(0, file.size() - count));
     const auto tail = file.read(count);
     if (file.error() != QFile::NoError)

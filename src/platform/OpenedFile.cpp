@@ -4,6 +4,8 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 
+#include <QFile>
+
 #include <cerrno>
 #include <cstring>
 
@@ -122,6 +124,14 @@ Descriptor Place::open(int flags, const AccessCheck& check) const
 Descriptor openFile(const std::string& path, int flags, const AccessCheck& check)
 {
     return placeOf(path, check).open(flags, check);
+}
+
+void openForReading(QFile& file, const std::string& path, const AccessCheck& check)
+{
+    Descriptor opened = openFile(path, O_RDONLY, check);
+    if (!file.open(opened.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        throw Error(concat(toBytes(file.errorString()), ": ", path));
+    opened.release();
 }
 
 } // namespace orvandel

@@ -11,6 +11,8 @@
 
 #include <sys/types.h>
 
+class QFile;
+
 namespace orvandel {
 
 /// A file or folder, whatever names and links lead to it.
@@ -86,5 +88,8 @@ Place placeOf(const std::string& path, const AccessCheck& check);
 
 /// placeOf(path).open(flags, check).
 Descriptor openFile(const std::string& path, int flags, const AccessCheck& check);
+
+/// Opens `file` for reading on what `path` leads to, once `check` has judged it. Fails with the reason.
+void openForReading(QFile& file, const std::string& path, const AccessCheck& check);
 
 } // namespace orvandel

@@ -8,8 +8,6 @@
 #include <QImageReader>
 #include <QPainter>
 
-#include <fcntl.h>
-
 namespace orvandel {
 
 namespace {
@@ -22,9 +20,7 @@ constexpr QSize largestKept{3840, 2400};
 QImage decode(const std::string& path, const AccessCheck& check)
 {
     QFile file;
-    if (!file.open(openFile(path, O_RDONLY, check).release(), QIODevice::ReadOnly,
-                   QFileDevice::AutoCloseHandle))
-        throw Error(concat(toBytes(file.errorString()), ": ", path));
+    openForReading(file, path, check);
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
