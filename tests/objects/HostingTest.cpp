@@ -142,6 +142,24 @@ TEST_F(Hosting, TheUpdateVerbSetsTheRowOnlyInFullAndWithBars)
     EXPECT_EQ(replyTo("!SEND (C1.PASSED1)"), "8");
 }
 
+TEST_F(Hosting, APropertyNamedLikeTheUpdateVerbIsSubstitutedAndAnUpdateTextIsNot)
+{
+    send("!POBJ Zembrit_OBJ.C1=1,1\r!POBJ C1.Update=0 | 1 | 2 | 0\r!POBJ oLabel.L=1,1");
+    const Exchange cases[] = {
+        {"!SEND (C1.Update)", "0 | 1 | 2 | 0"},
+        {"!SEND (c1.update);(C1.FUNC0)", "0 | 1 | 2 | 0;SKIP | 0 | + | 0 | + | 0 | + | 0 | 3 | fName0 | 0"},
+        {"!SEND (AMAX) (C1.Update)", "250 0 | 1 | 2 | 0"},
+        {"!SEND (AMAX) L.Update", "(AMAX) L.Update"},
+        {"!SEND (C1.Update) L.update=", "(C1.Update) L.update="},
+    };
+    for (const auto& [line, reply] : cases)
+        EXPECT_EQ(replyTo(line), reply) << line;
+
+    send("!POBJ L.Update=(C1.Update)\r!POBJ Update");
+    EXPECT_EQ(table().at(2)->Update, "(C1.Update)");
+    EXPECT_EQ(table().at(2)->Value, "0 | 1 | 2 | 0");
+}
+
 TEST_F(Hosting, ControlsWhoseNamesLieInsideOtherNamesStillAnswer)
 {
     send("!POBJ Zembrit_OBJ.A=1,1\r!POBJ A.FUNC0=NONE | AINVAL0 | x | 2 |||||| Twice\r!PLOT "
