@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 
 #include <filesystem>
@@ -208,6 +209,28 @@ TEST_F(Hosting, BothControlsComeBackFromASavedPlot)
     takeSent();
     wait(4s);
     EXPECT_EQ(takeSent(), "2\r2");
+}
+
+TEST_F(Hosting, AControlOfTheDefaultSizeIsPutWhollyOnThePanel)
+{
+    Panel panel(app().objects, app().plot, state().windowOptions);
+    panel.resize(1000, 500);
+    panel.show();
+    QMimeData data;
+    data.setData(objectKindMimeType, "Zembrit_OBJ");
+    QDragEnterEvent enter(QPoint(950, 300), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QDropEvent drop(QPoint(950, 300), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&panel, &enter);
+    QApplication::sendEvent(&panel, &drop);
+    send("!POBJ Zembrit_OBJ.C1=10,100\r!POBJ Zembrit_OBJ.C2=-5,95\r!POBJ Zembrit_OBJ.C3=10,50,20,90\r"
+         "!POBJ Zembrit_OBJ.C4=10,50,30\r!POBJ Vistrel_OBJ.M1=90,5\r!POBJ Vistrel_OBJ.M2=90,5,,5");
+    const QRectF places[] = {{80, 10, 20, 90}, {10, 0, 20, 90},  {-5, 5, 20, 90}, {10, 50, 20, 90},
+                             {10, 10, 30, 90}, {85, 90, 15, 10}, {85, 95, 15, 5}};
+    ASSERT_EQ(table().objCount(), std::size(places));
+    for (std::size_t i = 0; i < std::size(places); ++i)
+        EXPECT_EQ(table().at(i + 1)->bounds(), places[i]) << table().at(i + 1)->Name();
+    flushFrameUpdates(panel);
+    EXPECT_TRUE(panel.rect().contains(panel.viewOf(*table().at(1))->geometry()));
 }
 
 TEST_F(Hosting, ThePanelShowsAFaceMadeLateAndMayLoseItAtAnyTime)
