@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QTest>
 
 #include <filesystem>
@@ -216,12 +215,7 @@ TEST_F(Hosting, AControlOfTheDefaultSizeIsPutWhollyOnThePanel)
     Panel panel(app().objects, app().plot, state().windowOptions);
     panel.resize(1000, 500);
     panel.show();
-    QMimeData data;
-    data.setData(objectKindMimeType, "Zembrit_OBJ");
-    QDragEnterEvent enter(QPoint(950, 300), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QDropEvent drop(QPoint(950, 300), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(&panel, &enter);
-    QApplication::sendEvent(&panel, &drop);
+    drop(panel, {950, 300}, objectKindMimeType, "Zembrit_OBJ");
     send("!POBJ Zembrit_OBJ.C1=10,100\r!POBJ Zembrit_OBJ.C2=-5,95\r!POBJ Zembrit_OBJ.C3=10,50,20,90\r"
          "!POBJ Zembrit_OBJ.C4=10,50,30\r!POBJ Vistrel_OBJ.M1=90,5\r!POBJ Vistrel_OBJ.M2=90,5,,5");
     const QRectF places[] = {{80, 10, 20, 90}, {10, 0, 20, 90},  {-5, 5, 20, 90}, {10, 50, 20, 90},
