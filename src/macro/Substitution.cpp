@@ -18,16 +18,28 @@ namespace {
 constexpr auto npos = std::string::npos;
 constexpr auto place = "frmmain.replaceData";
 
-constexpr std::string_view exemptWords[] = {"BUTC", "ADDQ", "IFTH",       "LOGR",   "MREQ",
-                                            "IFXY", "FORP", "(CR)'!RAW!", ".UPDATE"};
+constexpr std::string_view exemptWords[] = {"BUTC", "ADDQ", "IFTH", "LOGR",
+                                            "MREQ", "IFXY", "FORP", "(CR)'!RAW!"};
 constexpr std::string_view exemptObjectWords[] = {".CODE", ".C=", ".U="};
+
+/// ".UPDATE" marks an update text, which is substituted when it is applied. Where it closes a parenthesised
+/// name, it is a property of that name, which a control called "Update" answers like any other.
+bool holdsUpdateText(std::string_view text)
+{
+    constexpr std::string_view word = ".UPDATE";
+    for (auto at = text.find(word); at != npos; at = text.find(word, at + 1)) {
+        if (!text.substr(at + word.size()).starts_with(')'))
+            return true;
+    }
+    return false;
+}
 
 /// The words count wherever they stand, not only as the line's keyword.
 bool isExempt(std::string_view line)
 {
     const auto text = upper(line);
     const auto occurs = [&](std::string_view word) { return contains(text, word); };
-    return std::ranges::any_of(exemptWords, occurs) ||
+    return std::ranges::any_of(exemptWords, occurs) || holdsUpdateText(text) ||
            (occurs("POBJ") && std::ranges::any_of(exemptObjectWords, occurs));
 }
 

@@ -61,6 +61,7 @@ void Receiver::changeFormat()
 {
     m_decoder.reset();
     m_lengthReported = m_skipToLineEnd = false;
+    m_overlongLine = 0;
 }
 
 std::size_t Receiver::waiting() const
@@ -107,17 +108,34 @@ void Receiver::dropLines()
 
 void Receiver::deliverText(std::string bytes)
 {
-    if (m_skipToLineEnd) {
-        m_skipToLineEnd = !contains(bytes, '\r');
-        bytes = after(bytes, '\r');
-    }
     if (m_source == Source::Serial)
         std::erase(bytes, '\0');
+    if (m_skipToLineEnd)
+        skipToLineEnd(bytes);
     m_buffer.receive(bytes);
-    if (m_buffer.unfinishedLine().size() > longestLine) {
+    if (const std::string_view unfinished = m_buffer.unfinishedLine(); unfinished.size() > longestLine) {
+        // The line feed of a line end that is CR LF belongs to the line before.
+        m_overlongLine = unfinished.size() - (unfinished.starts_with('\n') ? 1 : 0);
         dropUnfinishedLine();
         m_reports.listAndShow("No ASCII 13 found in string");
     }
+}
+
+// Only once its end has come is the text known to be a line that was too long, and not text without line
+// ends.
+void Receiver::skipToLineEnd(std::string& bytes)
+{
+    const auto end = bytes.find('\r');
+    m_skipToLineEnd = end == std::string::npos;
+    if (m_overlongLine > 0) {
+        m_overlongLine += std::min(end, bytes.size());
+        if (!m_skipToLineEnd) {
+            m_reports.listAndShow(concat("A line of ", std::to_string(std::exchange(m_overlongLine, 0)),
+                                         " characters was dropped: a line may hold at most ",
+                                         std::to_string(longestLine), " characters"));
+        }
+    }
+    bytes.erase(0, m_skipToLineEnd ? bytes.size() : end + 1);
 }
 
 /// What is still to come of that line would read as a line of its own, with values that were never sent.
@@ -176,6 +194,7 @@ void Receiver::skipDamage()
     m_decoder.reset();
     m_buffer.dropUnfinishedLine();
     m_skipToLineEnd = !damaged.ends_with('\r') && !damaged.ends_with('\n');
+    m_overlongLine = 0;
 }
 
 } // namespace orvandel

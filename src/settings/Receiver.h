@@ -42,6 +42,7 @@ private:
     std::string read(std::size_t most);
     void deliverText(std::string bytes);
     void dropUnfinishedLine();
+    void skipToLineEnd(std::string& bytes);
     void deliverRecords(std::string_view bytes);
     void reportChecksumError(std::string_view values, int checksum);
     void noteLineError(SerialPort::LineError error);
@@ -64,6 +65,8 @@ private:
     std::deque<Span> m_damaged;
     /// The beginning of the line that comes next was damaged or dropped.
     bool m_skipToLineEnd = false;
+    /// How much of the line being skipped has arrived, if it was dropped for its length.
+    std::uint64_t m_overlongLine = 0;
 };
 
 } // namespace orvandel

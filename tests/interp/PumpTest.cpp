@@ -8,6 +8,7 @@ namespace orvandel {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 std::string repeated(std::string_view text, int times)
@@ -35,8 +36,42 @@ TEST_F(Program, TextWithoutALineEndIsDroppedBeyond3000Characters)
     EXPECT_EQ(*app().reports.status, "14:05:00:No ASCII 13 found in string");
     EXPECT_EQ(replyTo("rest of the line\r!SEND next"), "next");
     EXPECT_EQ(replyTo(repeated("x", 5000) + "!SEND rest\r!SEND again"), "again");
-    EXPECT_THAT(takeLog(), ElementsAre("No ASCII 13 found in string"));
+    EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("A line of 3017 characters"), "No ASCII 13 found in string",
+                                       HasSubstr("A line of 5010 characters")));
     EXPECT_THAT(state().lstMsgs.lines(), IsEmpty()) << "the rest of a dropped line is no line of its own";
+}
+
+TEST_F(Program, ALineTooLongIsReportedWithItsLengthOnceItsEndHasCome)
+{
+    const auto tooLong = [](std::size_t length) {
+        return concat("A line of ", std::to_string(length),
+                      " characters was dropped: a line may hold at most 3000 characters");
+    };
+    const struct {
+        std::string text;
+        std::vector<std::string> log;
+    } cases[] = {
+        {std::string(3000, '7') + "\r", {}},
+        {std::string(1 << 20, '7') + "\r", {"No ASCII 13 found in string", tooLong(1 << 20)}},
+        {"\n'" + std::string(4000, 'c') + "\r\n", {"No ASCII 13 found in string", tooLong(4001)}},
+        {std::string(2000, '7') + '\0' + std::string(2000, '7') + "\r",
+         {"No ASCII 13 found in string", tooLong(4000)}},
+    };
+    for (const auto& [text, log] : cases) {
+        port.deliver(text);
+        EXPECT_EQ(replyTo("\r!SEND next"), "next");
+        EXPECT_EQ(takeLog(), log) << text.size();
+        if (!log.empty()) {
+            EXPECT_EQ(*app().reports.status, "14:05:00:" + log.back());
+        }
+    }
+
+    port.deliver(std::string(4000, '7'));
+    settle();
+    EXPECT_THAT(takeLog(), ElementsAre("No ASCII 13 found in string"));
+    queue("!CONN OFF\r!CONN ON");
+    EXPECT_EQ(replyTo("rest\r!SEND again"), "again");
+    EXPECT_THAT(takeLog(), IsEmpty()) << "what ends after a reconnect is another line";
 }
 
 TEST_F(Program, NoLineRunsUnderABoxThatALineOpened)

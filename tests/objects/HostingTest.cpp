@@ -142,6 +142,24 @@ TEST_F(Hosting, TheUpdateVerbSetsTheRowOnlyInFullAndWithBars)
     EXPECT_EQ(replyTo("!SEND (C1.PASSED1)"), "8");
 }
 
+TEST_F(Hosting, APropertyNamedLikeTheUpdateVerbIsSubstitutedAndAnUpdateTextIsNot)
+{
+    send("!POBJ Zembrit_OBJ.C1=1,1\r!POBJ C1.Update=0 | 1 | 2 | 0\r!POBJ oLabel.L=1,1");
+    const Exchange cases[] = {
+        {"!SEND (C1.Update)", "0 | 1 | 2 | 0"},
+        {"!SEND (c1.update);(C1.FUNC0)", "0 | 1 | 2 | 0;SKIP | 0 | + | 0 | + | 0 | + | 0 | 3 | fName0 | 0"},
+        {"!SEND (AMAX) (C1.Update)", "250 0 | 1 | 2 | 0"},
+        {"!SEND (AMAX) L.Update", "(AMAX) L.Update"},
+        {"!SEND (C1.Update) L.update=", "(C1.Update) L.update="},
+    };
+    for (const auto& [line, reply] : cases)
+        EXPECT_EQ(replyTo(line), reply) << line;
+
+    send("!POBJ L.Update=(C1.Update)\r!POBJ Update");
+    EXPECT_EQ(table().at(2)->Update, "(C1.Update)");
+    EXPECT_EQ(table().at(2)->Value, "0 | 1 | 2 | 0");
+}
+
 TEST_F(Hosting, ControlsWhoseNamesLieInsideOtherNamesStillAnswer)
 {
     send("!POBJ Zembrit_OBJ.A=1,1\r!POBJ A.FUNC0=NONE | AINVAL0 | x | 2 |||||| Twice\r!PLOT "
@@ -190,6 +208,23 @@ TEST_F(Hosting, BothControlsComeBackFromASavedPlot)
     takeSent();
     wait(4s);
     EXPECT_EQ(takeSent(), "2\r2");
+}
+
+TEST_F(Hosting, AControlOfTheDefaultSizeIsPutWhollyOnThePanel)
+{
+    Panel panel(app().objects, app().plot, state().windowOptions);
+    panel.resize(1000, 500);
+    panel.show();
+    drop(panel, {950, 300}, objectKindMimeType, "Zembrit_OBJ");
+    send("!POBJ Zembrit_OBJ.C1=10,100\r!POBJ Zembrit_OBJ.C2=-5,95\r!POBJ Zembrit_OBJ.C3=10,50,20,90\r"
+         "!POBJ Zembrit_OBJ.C4=10,50,30\r!POBJ Vistrel_OBJ.M1=90,5\r!POBJ Vistrel_OBJ.M2=90,5,,5");
+    const QRectF places[] = {{80, 10, 20, 90}, {10, 0, 20, 90},  {-5, 5, 20, 90}, {10, 50, 20, 90},
+                             {10, 10, 30, 90}, {85, 90, 15, 10}, {85, 95, 15, 5}};
+    ASSERT_EQ(table().objCount(), std::size(places));
+    for (std::size_t i = 0; i < std::size(places); ++i)
+        EXPECT_EQ(table().at(i + 1)->bounds(), places[i]) << table().at(i + 1)->Name();
+    flushFrameUpdates(panel);
+    EXPECT_TRUE(panel.rect().contains(panel.viewOf(*table().at(1))->geometry()));
 }
 
 TEST_F(Hosting, ThePanelShowsAFaceMadeLateAndMayLoseItAtAnyTime)

@@ -8,7 +8,6 @@
 #include "support/Widgets.h"
 
 #include <QListView>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -229,12 +228,7 @@ TEST_F(PanelOnScreen, UnlockedObjectsAreDraggedAndPaletteDropsCreateObjects)
     EXPECT_EQ(click(52, 78), "pressed");
 
     layOut({"B.DEL"});
-    QMimeData data;
-    data.setData(objectKindMimeType, "oMeter");
-    QDragEnterEvent enter(at(23.6, 59.8), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QDropEvent drop(at(23.6, 59.8), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(&panel, &enter);
-    QApplication::sendEvent(&panel, &drop);
+    drop(panel, at(23.6, 59.8), objectKindMimeType, "oMeter");
     EXPECT_EQ(valueOf("(Obj2.L) (Obj2.T) (Obj2.RH)"), "23 60 100");
 }
 

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStyle>
 
 #include <filesystem>
 
@@ -274,6 +276,22 @@ TEST_F(Zembrit, ThePlotEditorFollowsTheStyle)
     EXPECT_THAT(view("txtPlotList"),
                 testing::HasSubstr("\nP2: pName2: !IMGP AINVAL2,,,,(/pump.jpg) (CR)   True\n"));
     EXPECT_THAT(get("PLOT2"), testing::HasSubstr("| &h0000FF& |"));
+}
+
+TEST_F(Zembrit, TheBoxesOfItsSwitchesFitTheirRowsAtEverySize)
+{
+    for (const QSize size : {QSize(240, 584), QSize(160, 390), QSize(120, 300)}) {
+        face->resize(size);
+        for (const char* name : {"optView", "chkPlot", "chkArriving", "chkTime", "chkReset"}) {
+            const auto& button = element<QAbstractButton>(name);
+            const bool isOption = qobject_cast<const QRadioButton*>(&button) != nullptr;
+            const int box = button.style()->pixelMetric(isOption ? QStyle::PM_ExclusiveIndicatorHeight
+                                                                 : QStyle::PM_IndicatorHeight,
+                                                        nullptr, &button);
+            EXPECT_LT(box, button.height()) << name << " at " << size.height();
+            EXPECT_GE(box, std::min(button.height() - 4, 13)) << name << " at " << size.height();
+        }
+    }
 }
 
 TEST_F(Zembrit, TheFaceCatchesUpOneSecondAfterTheLastProperty)

@@ -116,6 +116,35 @@ TEST_F(Vistrel, SliderBoxAndPropertyShareTheSetPoint)
     EXPECT_FALSE(face->grab().isNull()) << "the slider is painted even with the largest range";
 }
 
+TEST_F(Vistrel, TitleAndSetPointAreShownFromTheirStart)
+{
+    face->resize(192, 69);
+    auto& title = element<QLabel>("lblName");
+    auto& box = element<QLineEdit>("txtSet");
+    const struct {
+        const char* text;
+        const char* shown;
+    } titles[] = {{"Oven", "Oven"}, {"Oven with a very long title indeed", "Oven with a very long"}};
+    for (const auto& [text, shown] : titles) {
+        set("Text", text);
+        EXPECT_THAT(toBytes(element<QLabel>("lblName").text()), testing::StartsWith(shown));
+        EXPECT_LE(title.fontMetrics().horizontalAdvance(title.text()), title.width()) << text;
+    }
+    EXPECT_TRUE(title.text().endsWith(QChar(0x2026)));
+
+    for (const char* setPoint : {"50", "1e308", "-1E+308"}) {
+        set("Alarm Value", setPoint);
+        EXPECT_EQ(box.text(), setPoint);
+        EXPECT_EQ(box.cursorPosition(), 0) << setPoint;
+        box.end(false);
+        // The box works out how far it is scrolled as it paints.
+        box.grab();
+        EXPECT_EQ(box.cursorPositionAt({4, box.height() / 2}), 0) << setPoint << ": its end is in sight too";
+    }
+    face->resize(384, 138);
+    EXPECT_GT(box.font().pointSizeF(), 10) << "the box grows with the face";
+}
+
 TEST_F(Vistrel, TheMenuTakesOnlySoundAnswers)
 {
     prompts.typed = {"-5", "three", "", "250", "12", "Oven"};

@@ -68,6 +68,12 @@ void PluginObject::create(const Fields& fields)
     TypePlotObj::create(fields);
     resize(isBlank(fields[2]) ? call(&PluginControl::defaultWidth) : Width,
            isBlank(fields[3]) ? call(&PluginControl::defaultHeight) : Height);
+    // A control dropped near an edge would have its last elements cut off. One whose size was given is where
+    // it was meant to be.
+    if (isBlank(fields[2]))
+        Left = std::min(Left, std::max(0.0, 100 - Width));
+    if (isBlank(fields[3]))
+        Top = std::min(Top, std::max(0.0, 100 - Height));
 }
 
 void PluginObject::set(ValueSetting& setting)

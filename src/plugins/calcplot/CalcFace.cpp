@@ -44,6 +44,20 @@ public:
             return whole.adjusted(2, 1, -arrow, -1);
         return QProxyStyle::subControlRect(control, option, part, widget);
     }
+
+    /// The boxes of check boxes and option buttons shrink with their rows, as their captions do.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int usual = QProxyStyle::pixelMetric(metric, option, widget);
+        constexpr PixelMetric indicators[] = {PM_IndicatorWidth, PM_IndicatorHeight,
+                                              PM_ExclusiveIndicatorWidth, PM_ExclusiveIndicatorHeight};
+        if (!widget || std::ranges::count(indicators, metric) == 0)
+            return usual;
+        return std::clamp(widget->height() - 4, smallestIndicator, usual);
+    }
+
+private:
+    static constexpr int smallestIndicator = 7;
 };
 
 QCheckBox* boundBox(const QString& name, const QString& caption, Setting<UpdateSettings::State>& setting)

@@ -11,12 +11,16 @@
 #include <QMenu>
 #include <QPainter>
 #include <QSlider>
+#include <QStyleOptionFrame>
 
 namespace orvandel {
 
 namespace {
 
 constexpr QRect lampPlace(2580, 60, 630, 495);
+constexpr double smallestPoints = 5;
+/// What a line edit leaves on either side of its text, inside its frame.
+constexpr int lineEditMargin = 2;
 
 class AlarmLamp final : public QWidget {
 public:
@@ -103,6 +107,7 @@ MonitorFace::MonitorFace(Vistrel_obj& monitor)
     m_txtSet->setAlignment(Qt::AlignCenter);
     connect(m_txtSet, &QLineEdit::editingFinished, this, [this] {
         survives([this] { m_monitor.moveSetPoint(leadingNumber(toBytes(m_txtSet->text()))); });
+        fitSetPoint();
     });
 
     addSwitch("mnuBelow", "Alarm Below Setpoint", "Low Alarm");
@@ -114,8 +119,10 @@ MonitorFace::MonitorFace(Vistrel_obj& monitor)
                 [](std::string_view answer) { return !answer.empty(); });
 
     monitor.changed.connect(this, [this] { m_update.request(); });
-    monitor.setPointShown.connect(this,
-                                  [this](std::string_view text) { m_txtSet->setText(toQString(text)); });
+    monitor.setPointShown.connect(this, [this](std::string_view text) {
+        m_txtSet->setText(toQString(text));
+        fitSetPoint();
+    });
     catchUp();
 }
 
@@ -159,7 +166,7 @@ void MonitorFace::addQuestion(const QString& name, const QString& caption, std::
 void MonitorFace::catchUp()
 {
     showBackground();
-    m_lblName->setText(toQString(m_monitor.GetControlProp("Text")));
+    fitTitle();
     m_lblValue->setText(toQString(m_monitor.GetControlProp("Value")));
     fitValue();
     m_BarValue->fillTo(m_monitor.barPosition() / m_monitor.barMaximum());
@@ -193,13 +200,40 @@ void MonitorFace::showBackground()
 // A number with its ends cut off would read as another number.
 void MonitorFace::fitValue()
 {
-    QFont font = m_lblValue->font();
-    font.setPointSizeF(std::max(1.0, pointSizeFor(*m_lblValue)));
-    const double needed = QFontMetricsF(font).horizontalAdvance(m_lblValue->text()) + 2;
-    font.setPointSizeF(std::max(5.0, font.pointSizeF() * std::min(1.0, m_lblValue->width() / needed)));
-    m_lblValue->setFont(font);
+    fitFont(*m_lblValue, m_lblValue->text(), m_lblValue->width());
     const bool fits = m_lblValue->fontMetrics().horizontalAdvance(m_lblValue->text()) <= m_lblValue->width();
     m_lblValue->setAlignment(fits ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+/// The box is read from its start, like the value, unless the user is typing in it.
+void MonitorFace::fitSetPoint()
+{
+    QStyleOptionFrame frame;
+    frame.initFrom(m_txtSet);
+    frame.lineWidth = m_txtSet->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, m_txtSet);
+    const QRect inside = m_txtSet->style()->subElementRect(QStyle::SE_LineEditContents, &frame, m_txtSet);
+    fitFont(*m_txtSet, m_txtSet->text(), inside.width() - 2 * lineEditMargin);
+    if (!m_txtSet->hasFocus())
+        m_txtSet->setCursorPosition(0);
+}
+
+void MonitorFace::fitTitle()
+{
+    const QString title = toQString(m_monitor.GetControlProp("Text"));
+    m_lblName->setText(m_lblName->fontMetrics().elidedText(title, Qt::ElideRight, m_lblName->width()));
+}
+
+/// Takes the element's font down from its size on the grid until `text` fits in `room`, if it can.
+void MonitorFace::fitFont(QWidget& element, const QString& text, double room) const
+{
+    QFont font = element.font();
+    font.setPointSizeF(std::max(1.0, pointSizeFor(element)));
+    const auto needed = [&] { return QFontMetricsF(font).horizontalAdvance(text) + 2; };
+    font.setPointSizeF(std::max(smallestPoints, font.pointSizeF() * std::min(1.0, room / needed())));
+    // Glyphs do not shrink quite in proportion to the size.
+    while (needed() > room && font.pointSizeF() > smallestPoints)
+        font.setPointSizeF(std::max(smallestPoints, font.pointSizeF() - 0.25));
+    element.setFont(font);
 }
 
 double MonitorFace::pointSizeFor(const QWidget& element) const
@@ -216,7 +250,9 @@ void MonitorFace::openMenu(const QPoint& at)
 void MonitorFace::resizeEvent(QResizeEvent* event)
 {
     ScaledFace::resizeEvent(event);
+    fitTitle();
     fitValue();
+    fitSetPoint();
 }
 
 } // namespace orvandel

@@ -29,7 +29,10 @@ private:
 
     void catchUp();
     void showBackground();
+    void fitTitle();
     void fitValue();
+    void fitSetPoint();
+    void fitFont(QWidget& element, const QString& text, double room) const;
 
     double pointSizeFor(const QWidget& element) const override;
     void openMenu(const QPoint& at) override;
