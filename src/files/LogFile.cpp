@@ -175,9 +175,12 @@ void LogFile::trim(double kilobytes)
     // One byte more than is kept, so that a line that begins just at the limit is seen to be whole.
     const auto size = qint64(kilobytes * 1024) + 1;
     const auto tail = tailOf(*path, size, m_guard);
-    const auto cut = tail.find_first_of(lineEnd);
-    if (std::ssize(tail) < size || cut == tail.npos)
+    if (std::ssize(tail) < size)
         return;
+    const auto cut = tail.find_first_of(lineEnd);
+    // With no line end to cut at, all of it is kept, and only ended, so that the next record starts a line.
+    if (cut == tail.npos)
+        return appendToFile(*path, lineEnd, m_guard);
     auto kept = from(tail, cut + (from(tail, cut).starts_with(lineEnd) ? 2 : 1));
     kept.remove_suffix(kept.ends_with(lineEnd) ? 2 : kept.ends_with('\r') || kept.ends_with('\n'));
     writeFile(*path, concat(kept, lineEnd), m_guard);
