@@ -2,6 +2,7 @@
 
 #include "core/FileGuard.h"
 #include "core/Reports.h"
+#include "files/FileBlocks.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
@@ -23,9 +24,7 @@ constexpr std::size_t mostPending = 16 << 20;
 std::string tailOf(const std::string& path, qint64 count, const AccessCheck& check)
 {
     QFile file;
-    if (!isRegularFile(path))
-        throw Error("File not found: " + path);
-    openForReading(file, path, check);
+    openToRead(file, path, check);
     file.seek(std::max<qint64>(0, file.size() - count));
     const auto tail = file.read(count);
     if (file.error() != QFile::NoError)
