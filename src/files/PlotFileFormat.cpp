@@ -3,6 +3,7 @@
 #include "core/History.h"
 #include "core/LineList.h"
 #include "files/FieldReader.h"
+#include "macro/Substitution.h"
 #include "platform/DateTime.h"
 #include "platform/Error.h"
 #include "platform/Number.h"
@@ -52,8 +53,9 @@ std::string instructionPart(const PlotToSave& plot)
     auto text = textLine(plotFileVersion);
     for (const auto& section : plot.sections)
         text += textLine(section);
+    // Stored as they were drawn, so that their values are not to be looked up again.
     for (const auto& drawing : plot.drawings.drawLines())
-        text += textLine(drawing);
+        text += textLine(Substitution::verbatim(drawing));
     text += textLine("");
     for (const auto& message : plot.messages.lines())
         text += textLine(concat(messagePrefix, message));

@@ -89,6 +89,35 @@ TEST_F(PlotFile, ReopensToTheSameFileAndPicture)
     EXPECT_TRUE(app().plot.viewedImage() == picture);
 }
 
+TEST_F(PlotFile, ItsTextsReopenAsTheyStand)
+{
+    // As the windows set them, with no substitution in between.
+    const std::string texts[] = {"Seconds (t)",  "[mV] (x)", "Run (RTIME) [1,+,1]",
+                                 "Flow (l/min)", "(2)",      "LOGR (x)"};
+    state().ranges.xLabel = texts[0];
+    state().ranges.Aunits = texts[1];
+    state().windowOptions.plotTitle = texts[2];
+    state().dataBoxes.lblData[3] = texts[3];
+    state().dataBoxes.getDValues[4] = texts[4];
+    state().dataBoxes.lblData[5] = texts[5];
+    queue("!PNTS 40\r@TEXT 1,1,1,0,a[40,CHR]b[41,CHR] [91,CHR]c[93,CHR]");
+    const auto file = saved();
+
+    restart();
+    open(file);
+    const std::string reopened[] = {
+        *state().ranges.xLabel,
+        *state().ranges.Aunits,
+        std::string(trim(*state().windowOptions.plotTitle)),
+        *state().dataBoxes.lblData[3],
+        *state().dataBoxes.getDValues[4],
+        *state().dataBoxes.lblData[5],
+    };
+    EXPECT_THAT(reopened, ElementsAreArray(texts));
+    EXPECT_THAT(state().constantDrawings.drawLines(), Contains("@TEXT 1,1,1,0,a(b) [c] "));
+    EXPECT_EQ(saved(), file);
+}
+
 TEST_F(PlotFile, AFullListOfConstantDrawingsReopensWithItsNewestLast)
 {
     std::string lines;
@@ -132,7 +161,7 @@ TEST_F(PlotFile, AnUnreadableOrNewerFileLeavesThePlotAlone)
     for (const auto& [content, message] : cases) {
         open(content);
         EXPECT_THAT(prompts.takeTexts(), ElementsAre(HasSubstr(message)));
-        EXPECT_EQ(trim(*state().windowOptions.plotTitle), "Mine");
+        EXPECT_EQ(std::string(trim(*state().windowOptions.plotTitle)), "Mine");
         EXPECT_THAT(records(), ElementsAre("0=7"));
     }
 }
@@ -190,7 +219,7 @@ TEST_F(PlotFile, ATruncatedFileLoadsWhatIsWholeAndSaysSo)
         EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("incomplete")));
     }
     open("\"Ver 3.0\"\n!TITL Cut\n!TITL Hal");
-    EXPECT_EQ(trim(*state().windowOptions.plotTitle), "Cut");
+    EXPECT_EQ(std::string(trim(*state().windowOptions.plotTitle)), "Cut");
     EXPECT_TRUE(app().plot.formReady);
     EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("incomplete")));
 }
