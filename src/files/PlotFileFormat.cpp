@@ -137,7 +137,7 @@ void readSamplePart(FieldReader& file, SavedPlot& plot)
         lastIsEmptySlot = isEmptySlot(tag, stamp, data);
         plot.records.push_back(Record::fromTexts(tag, stamp, time, data, stamps));
     }
-    if (double(plot.records.size()) >= count)
+    if (double(plot.records.size() + 1) > count)
         return;
     // The records end before the count: the slot that the next sample would have taken is no sample.
     if (lastIsEmptySlot)
