@@ -10,13 +10,18 @@
 
 namespace orvandel {
 
+void openToRead(QFile& file, const std::string& path, const AccessCheck& check)
+{
+    if (!idOf(path))
+        throw Error("File not found: " + path);
+    openForReading(file, path, check);
+}
+
 FileBlocks::FileBlocks(const std::string& path, std::size_t blockSize, const AccessCheck& check)
     : m_path(path)
     , m_blockSize(std::max<std::size_t>(blockSize, 1))
 {
-    if (!isRegularFile(path))
-        throw Error("File not found: " + path);
-    openForReading(m_file, path, check);
+    openToRead(m_file, path, check);
     m_unread = m_file.size();
 }
 

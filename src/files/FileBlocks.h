@@ -9,6 +9,10 @@
 
 namespace orvandel {
 
+/// Opens `file` for reading. A name that leads nowhere is "not found"; one that leads to a pipe or a device
+/// is refused as no regular file, without waiting for a writer.
+void openToRead(QFile& file, const std::string& path, const AccessCheck& check);
+
 /// A file of any size, read a block at a time, as far as it reached when it was opened. What the reader has
 /// taken is dropped as more is read, so that only the part in hand is ever held.
 class FileBlocks {

@@ -2,6 +2,7 @@
 
 #include "core/FileGuard.h"
 #include "core/Reports.h"
+#include "files/FileBlocks.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
@@ -23,9 +24,7 @@ constexpr std::size_t mostPending = 16 << 20;
 std::string tailOf(const std::string& path, qint64 count, const AccessCheck& check)
 {
     QFile file;
-    if (!isRegularFile(path))
-        throw Error("File not found: " + path);
-    openForReading(file, path, check);
+    openToRead(file, path, check);
     file.seek(std::max<qint64>(0, file.size() - count));
     const auto tail = file.read(count);
     if (file.error() != QFile::NoError)
@@ -175,9 +174,12 @@ void LogFile::trim(double kilobytes)
     // One byte more than is kept, so that a line that begins just at the limit is seen to be whole.
     const auto size = qint64(kilobytes * 1024) + 1;
     const auto tail = tailOf(*path, size, m_guard);
-    const auto cut = tail.find_first_of(lineEnd);
-    if (std::ssize(tail) < size || cut == tail.npos)
+    if (std::ssize(tail) < size)
         return;
+    const auto cut = tail.find_first_of(lineEnd);
+    // With no line end to cut at, all of it is kept, and only ended, so that the next record starts a line.
+    if (cut == tail.npos)
+        return appendToFile(*path, lineEnd, m_guard);
     auto kept = from(tail, cut + (from(tail, cut).starts_with(lineEnd) ? 2 : 1));
     kept.remove_suffix(kept.ends_with(lineEnd) ? 2 : kept.ends_with('\r') || kept.ends_with('\n'));
     writeFile(*path, concat(kept, lineEnd), m_guard);

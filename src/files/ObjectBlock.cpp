@@ -1,6 +1,7 @@
 #include "files/ObjectBlock.h"
 
 #include "core/Reports.h"
+#include "macro/Substitution.h"
 #include "objects/hosting/PluginObject.h"
 #include "objects/kinds/BannerObject.h"
 #include "objects/kinds/BarObject.h"
@@ -175,8 +176,12 @@ private:
             addVerb("U=", m_object.Update);
         if (!m_object.Visible)
             addVerb("V=0");
-        if (const auto& tip = m_object.ToolTipText; !tip.empty() && !contains(tip, "POBJ:"))
-            addVerb("tip=", onOneLine(tip));
+        // A tip is substituted once more when its line is handled.
+        if (const auto& tip = m_object.ToolTipText; !tip.empty() && !contains(tip, "POBJ:")) {
+            const auto text = onOneLine(tip);
+            m_text += concat("!POBJ ", m_object.Name(),
+                             ".tip=", isVerbatim() ? Substitution::verbatimTwice(text) : text, lineEnd);
+        }
         if (!m_object.Code.empty()) {
             m_text += "'-- Event Code\r\n";
             addVerb("C=", m_object.Code, lineEnd);
@@ -188,11 +193,11 @@ private:
         const auto word = m_object.kind() == ObjectKind::PlugIn ? replaceAll(m_object.pType(), "POCX:", "")
                                                                 : std::string(traitsOf(m_object.kind()).word);
         const QRectF bounds = m_object.bounds();
-        m_text += concat("!POBJ ", word, '.', m_object.Name(), '=');
+        auto line = concat("!POBJ ", word, '.', m_object.Name(), '=');
         for (const double percent :
              {bounds.left(), 100 - bounds.top(), bounds.width(), m_object.creationHeight()})
-            m_text += formatNumber(percent, "0.#") + ',';
-        m_text += concat(join(fields, ","), lineEnd);
+            line += formatNumber(percent, "0.#") + ',';
+        m_text += concat(kept(concat(line, join(fields, ","))), lineEnd);
     }
 
     void addWithFont(const FieldList& fields)
@@ -210,7 +215,15 @@ private:
 
     void addVerb(const auto&... pieces)
     {
-        m_text += concat("!POBJ ", m_object.Name(), '.', pieces..., lineEnd);
+        m_text += concat(kept(concat("!POBJ ", m_object.Name(), '.', pieces...)), lineEnd);
+    }
+
+    /// A plot file's texts come back as they stand. A plug-in control's lines are its own, to read as it
+    /// wrote them.
+    std::string kept(std::string line) const { return isVerbatim() ? Substitution::verbatim(line) : line; }
+    bool isVerbatim() const
+    {
+        return m_form == SectionForm::PlotFile && m_object.kind() != ObjectKind::PlugIn;
     }
 
     /// `fields`, both colours, the font size, and whatever follows that.

@@ -3,6 +3,7 @@
 #include "core/Options.h"
 #include "files/FileHost.h"
 #include "files/ObjectBlock.h"
+#include "macro/Substitution.h"
 #include "objects/PlotObjects.h"
 #include "platform/Number.h"
 #include "platform/Text.h"
@@ -34,7 +35,7 @@ std::string ObjectSection::BuildObj(const BuildOptions& options, SectionForm for
                        lineEnd);
     if (options.chkAPER)
         text += applicationSize();
-    text += specialObjects();
+    text += specialObjects(form);
     if (form == SectionForm::Macro)
         text += timers();
     // A copy, since a plug-in may do anything while it is being asked.
@@ -54,16 +55,20 @@ std::string ObjectSection::applicationSize() const
                   percent(window.height(), screen.height()), lineEnd);
 }
 
-std::string ObjectSection::specialObjects() const
+std::string ObjectSection::specialObjects(SectionForm form) const
 {
     const PlotObjects& objects = m_needs.objects;
     const Background& back = objects.oBack;
     const auto colour = back.BackColor() == buttonFace ? "7" : colourIndexText(back.BackColor());
-    return concat(
-        block("' Set Back Color ******** ", "oBack=", back.backImage().empty() ? colour : back.backImage()),
-        codeBlock("' Back-click code ********", "oBack", back.oBackCode),
-        codeBlock("' Analog Arrival Code *******", "oAnalog", objects.oAnalogCode),
-        codeBlock("' Reset Code ********", "oReset", objects.oResetCode));
+    const auto& image = back.backImage();
+    // A picture's name comes back from a plot file as it stands.
+    return concat(block("' Set Back Color ******** ", "oBack=",
+                        image.empty()                   ? colour
+                        : form == SectionForm::PlotFile ? Substitution::verbatim(image)
+                                                        : image),
+                  codeBlock("' Back-click code ********", "oBack", back.oBackCode),
+                  codeBlock("' Analog Arrival Code *******", "oAnalog", objects.oAnalogCode),
+                  codeBlock("' Reset Code ********", "oReset", objects.oResetCode));
 }
 
 std::string ObjectSection::timers() const

@@ -30,7 +30,7 @@ public:
 
 private:
     std::string applicationSize() const;
-    std::string specialObjects() const;
+    std::string specialObjects(SectionForm form) const;
     std::string timers() const;
 
     Needs m_needs;

@@ -3,6 +3,7 @@
 #include "core/History.h"
 #include "core/LineList.h"
 #include "files/FieldReader.h"
+#include "macro/Substitution.h"
 #include "platform/DateTime.h"
 #include "platform/Error.h"
 #include "platform/Number.h"
@@ -52,8 +53,9 @@ std::string instructionPart(const PlotToSave& plot)
     auto text = textLine(plotFileVersion);
     for (const auto& section : plot.sections)
         text += textLine(section);
+    // Stored as they were drawn, so that their values are not to be looked up again.
     for (const auto& drawing : plot.drawings.drawLines())
-        text += textLine(drawing);
+        text += textLine(Substitution::verbatim(drawing));
     text += textLine("");
     for (const auto& message : plot.messages.lines())
         text += textLine(concat(messagePrefix, message));
@@ -90,6 +92,12 @@ private:
     std::string m_timeField;
 };
 
+/// The slot after the counted records, when the history was not full.
+bool isEmptySlot(std::string_view tag, std::string_view stamp, std::string_view data)
+{
+    return stamp.empty() && data.empty() && tag.find_first_not_of(std::string_view("\0 ", 2)) == tag.npos;
+}
+
 void readInstructionPart(FieldReader& file, SavedPlot& plot)
 {
     for (;;) {
@@ -112,16 +120,30 @@ void readSamplePart(FieldReader& file, SavedPlot& plot)
     const auto start = file.next();
     plot.dataStartTime = start.dateTime();
     plot.startTimeIsDate = start.isDateTime();
-    const double count = std::min(file.next().number(), double(History::mostPoints));
+    const double said = file.next().number();
+    // No file holds a negative count: the records that follow tell how many there are.
+    if (said < 0)
+        plot.wrongCount = said;
+    const double count = said < 0 ? double(History::mostPoints) : std::min(said, double(History::mostPoints));
     RecordStamps stamps;
     // A field lasts only until the next is read; these keep their room from one record to the next.
     std::string tag, stamp;
-    while (double(plot.records.size() + 1) <= count) {
+    bool lastIsEmptySlot = false;
+    while (double(plot.records.size() + 1) <= count && !file.atEnd()) {
         tag = file.next().text;
         stamp = file.next().text;
         const double time = file.next().number();
-        plot.records.push_back(Record::fromTexts(tag, stamp, time, file.lastOfLine().text, stamps));
+        const auto data = file.lastOfLine().text;
+        lastIsEmptySlot = isEmptySlot(tag, stamp, data);
+        plot.records.push_back(Record::fromTexts(tag, stamp, time, data, stamps));
     }
+    if (double(plot.records.size() + 1) > count)
+        return;
+    // The records end before the count: the slot that the next sample would have taken is no sample.
+    if (lastIsEmptySlot)
+        plot.records.pop_back();
+    if (!plot.wrongCount)
+        plot.isWhole = false;
 }
 
 } // namespace

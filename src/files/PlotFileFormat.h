@@ -44,6 +44,8 @@ struct PlotData {
 struct SavedPlot : PlotData {
     /// Lines that end in CR.
     std::string instructions;
+    /// A count of records that no file can hold; the records up to the end are here.
+    std::optional<double> wrongCount;
 };
 
 /// A failure leaves an older file of that name as it was.

@@ -94,6 +94,11 @@ void PlotLoader::restore(SavedPlot saved)
         m_needs.host.ProcessData();
     }
     restoreData(saved);
+    if (saved.wrongCount) {
+        m_needs.reports.ErrLog(concat(
+            "The plot file gives ", numberText(*saved.wrongCount), " as its count of data points; the ",
+            std::to_string(m_needs.history.DatPointer()), " that it holds are loaded"));
+    }
 }
 
 void PlotLoader::restore(LegacyPlot saved)

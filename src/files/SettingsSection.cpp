@@ -4,6 +4,7 @@
 #include "core/InputBuffer.h"
 #include "core/Ranges.h"
 #include "core/Variables.h"
+#include "macro/Substitution.h"
 #include "platform/Number.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
@@ -22,8 +23,9 @@ bool isPresent(std::string_view section)
 
 class SettingsSection::Lines {
 public:
-    explicit Lines(bool withComments)
+    Lines(bool withComments, bool verbatim)
         : m_withComments(withComments)
+        , m_verbatim(verbatim)
     {
     }
 
@@ -32,7 +34,8 @@ public:
     {
         if (m_withComments && !comment.empty())
             text += concat(lineEnd, "' ", comment);
-        text += concat(lineEnd, pieces...);
+        const auto line = concat(pieces...);
+        text += concat(lineEnd, m_verbatim ? Substitution::verbatim(line) : line);
     }
 
     void addIf(bool wanted, std::string_view comment, const auto&... pieces)
@@ -56,12 +59,14 @@ public:
 
 private:
     bool m_withComments;
+    /// A plot file's texts are to come back as they stand, where a macro's are substituted when it runs.
+    bool m_verbatim;
 };
 
 std::string SettingsSection::BuildData(BuildOptions& options, SectionForm form) const
 {
     const bool forMacro = form == SectionForm::Macro;
-    Lines lines(forMacro && options.chkComments);
+    Lines lines(forMacro && options.chkComments, !forMacro);
     if (forMacro) {
         addOpening(lines, options);
         addBehaviour(lines, options);

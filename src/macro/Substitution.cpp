@@ -96,6 +96,40 @@ std::string Substitution::substituted(std::string_view text, bool force)
     return line;
 }
 
+std::string Substitution::verbatim(std::string_view line)
+{
+    if (isExempt(line))
+        return std::string(line);
+    std::string kept;
+    kept.reserve(line.size());
+    for (const char c : line) {
+        if (c == '(' || c == ')' || c == '[' || c == ']')
+            kept += concat('[', std::to_string(int(c)), ",CHR]");
+        else
+            kept += c;
+    }
+    return kept;
+}
+
+std::string Substitution::verbatimTwice(std::string_view text)
+{
+    constexpr std::size_t mostBrackets = 400;
+    const auto once = verbatim(text);
+    if (once == text || std::ranges::count(once, '[') > std::ptrdiff_t(mostBrackets / 2))
+        return once;
+    std::string twice;
+    std::size_t brackets = 0;
+    for (const char c : once) {
+        // The first pass gives the brackets equal to one the same value at once, and would then take the new
+        // brackets among them for its own; so no two are alike, nor like one of the second pass.
+        if (c == '[' || c == ']')
+            twice += concat('[', std::to_string(int(c)), ",CHR", std::string(++brackets, ' '), ']');
+        else
+            twice += c;
+    }
+    return twice;
+}
+
 bool Substitution::hasWork(std::string_view line) const
 {
     std::bitset<256> present;

@@ -27,6 +27,14 @@ public:
     /// The same on a copy.
     std::string substituted(std::string_view text, bool force = false);
 
+    /// `line` written so that substituting it gives it back as it stands: parentheses and square brackets
+    /// become brackets that yield them. A line that is left alone stays as it is. What no text can keep is a
+    /// "%m" and a number, and the name of a named variable.
+    static std::string verbatim(std::string_view line);
+    /// The same for a text that is substituted twice, in its line and once more on its own, as a tool tip
+    /// is. Its size grows with the square of its brackets, so one of more than 200 keeps them only once.
+    static std::string verbatimTwice(std::string_view text);
+
 private:
     bool hasWork(std::string_view line) const;
     void replaceParentheses(std::string& text);

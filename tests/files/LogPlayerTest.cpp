@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "platform/Number.h"
+#include "plot/Replay.h"
 #include "support/Program.h"
 
 namespace orvandel {
@@ -52,6 +53,32 @@ TEST_F(LogReplay, ALongLogIsPlayedWhole)
     send("!PNTS 6000\r!HLOG");
     ASSERT_EQ(state().history.DatPointer(), 5000u);
     EXPECT_NEAR(state().history[4999].datTime(), 49.99, 1e-9);
+}
+
+TEST_F(LogReplay, ALogWhosePlotTimeFallsBackIsRedrawnAsItWasDrawn)
+{
+    // The plot was restarted twice while it was logged. Fewer records than the history holds, so that a
+    // flush drops none of what was drawn.
+    std::string log;
+    for (int run = 0, second = 0; run < 3; ++run) {
+        for (int step = 0; step <= 40; ++step, ++second) {
+            log += concat("12/31/03 14:", second < 60 ? "00:" : "01:", formatNumber(second % 60, "00"),
+                          ".00,", formatNumber(step * 0.5, "0.000"), ", ,",
+                          std::to_string(40 + 60 * run + step % 4 * 5), "\r\n");
+        }
+    }
+    folder.write("Data/SDat.txt", log);
+    app().plot.resizePages({400, 300}, 1);
+    send("!HLOG");
+    const auto times = plotted();
+    ASSERT_EQ(times.size(), 123u);
+    EXPECT_THAT(times, AllOf(Contains("20=40"), Contains("0=100"), Contains("0=160")));
+    const QImage live = app().plot.viewedImage().copy();
+
+    app().plot.replay().PlayData(times.size() - 1);
+    EXPECT_TRUE(app().plot.viewedImage() == live) << "the player at its last sample";
+    queue("!REFR");
+    EXPECT_TRUE(app().plot.viewedImage() == live) << "a refresh";
 }
 
 TEST_F(LogReplay, ALogThatCannotBePlayedLeavesThePlotAlone)

@@ -159,7 +159,8 @@ TEST_F(Logging, TrimmingKeepsTheNewestWholeLines)
         {"old\n" + kept, "0.5", kept},
         {"old\r\n" + kept, "1", "old\r\n" + kept},
         {"old\r\n" + kept, "-3", "old\r\n" + kept},
-        {"old\r\n" + std::string(600, 'k'), "0.5", "old\r\n" + std::string(600, 'k')},
+        {"old\r\n" + std::string(600, 'k'), "0.5", "old\r\n" + std::string(600, 'k') + "\r\n"},
+        {std::string(1100, 'k'), "1", std::string(1100, 'k') + "\r\n"},
     };
     for (const auto& [before, kilobytes, after] : cases) {
         folder.write("Data/SMsg.txt", before);

@@ -63,6 +63,26 @@ TEST_F(SavedObjects, EveryKindComesBackAsItWas)
     EXPECT_THAT(takeLog(), IsEmpty());
 }
 
+TEST_F(SavedObjects, TheirTextsComeBackAsTheyStand)
+{
+    // Each line is substituted once as it is queued here: what it leaves is what is to come back.
+    QImage(2, 2, QImage::Format_Mono).save(toQPath(folder / "Media/on [1].bmp"));
+    queue("!O oButton.B=1,99,9,5,Go [40,CHR]now[41,CHR],12\r"
+          "!O oText.T=1,85,9,5,[40,CHR]RTIME[41,CHR],0,10,11\r!O oList.L=20,60,9,20,10,[40,CHR]a[41,CHR]\r"
+          "!O L.Add=[91,CHR]b[93,CHR]\r!O oImage.I=90,60,5,5,on [91,CHR]1[93,CHR].bmp,1\r"
+          "!O oPlot.P=20,99,30,30,A,5.5,0,A,2,1,0,s [40,CHR]1[41,CHR],V\r!O B.C=!SEND (RTIME)");
+    // A tip is substituted once more when it is set.
+    app().objects.objTable.named("B").front()->setTip("(x) [y]");
+    const auto before = section().substr(section().find("'   B "));
+    EXPECT_THAT(before, AllOf(HasSubstr("Go (now)"), HasSubstr("tip=(x) [y]"), HasSubstr("(RTIME),0,10,11"),
+                              HasSubstr(",(a),[b],"), HasSubstr("on [1].bmp"), HasSubstr("s (1),V"),
+                              HasSubstr("C=!SEND (RTIME)")));
+
+    saveAndReopen();
+    EXPECT_THAT(section(), EndsWith(before));
+    EXPECT_THAT(takeLog(), IsEmpty());
+}
+
 TEST_F(SavedObjects, PlugInControlsKeepTheirProperties)
 {
     folder.ship("Controls");

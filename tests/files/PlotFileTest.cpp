@@ -4,11 +4,15 @@
 #include "platform/TextFile.h"
 #include "support/Program.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace orvandel {
 namespace {
 
 using namespace testing;
 using namespace std::string_literals;
+using namespace std::string_view_literals;
 
 class PlotFile : public Program {
 protected:
@@ -85,6 +89,35 @@ TEST_F(PlotFile, ReopensToTheSameFileAndPicture)
     EXPECT_TRUE(app().plot.viewedImage() == picture);
 }
 
+TEST_F(PlotFile, ItsTextsReopenAsTheyStand)
+{
+    // As the windows set them, with no substitution in between.
+    const std::string texts[] = {"Seconds (t)",  "[mV] (x)", "Run (RTIME) [1,+,1]",
+                                 "Flow (l/min)", "(2)",      "LOGR (x)"};
+    state().ranges.xLabel = texts[0];
+    state().ranges.Aunits = texts[1];
+    state().windowOptions.plotTitle = texts[2];
+    state().dataBoxes.lblData[3] = texts[3];
+    state().dataBoxes.getDValues[4] = texts[4];
+    state().dataBoxes.lblData[5] = texts[5];
+    queue("!PNTS 40\r@TEXT 1,1,1,0,a[40,CHR]b[41,CHR] [91,CHR]c[93,CHR]");
+    const auto file = saved();
+
+    restart();
+    open(file);
+    const std::string reopened[] = {
+        *state().ranges.xLabel,
+        *state().ranges.Aunits,
+        std::string(trim(*state().windowOptions.plotTitle)),
+        *state().dataBoxes.lblData[3],
+        *state().dataBoxes.getDValues[4],
+        *state().dataBoxes.lblData[5],
+    };
+    EXPECT_THAT(reopened, ElementsAreArray(texts));
+    EXPECT_THAT(state().constantDrawings.drawLines(), Contains("@TEXT 1,1,1,0,a(b) [c] "));
+    EXPECT_EQ(saved(), file);
+}
+
 TEST_F(PlotFile, AFullListOfConstantDrawingsReopensWithItsNewestLast)
 {
     std::string lines;
@@ -128,7 +161,7 @@ TEST_F(PlotFile, AnUnreadableOrNewerFileLeavesThePlotAlone)
     for (const auto& [content, message] : cases) {
         open(content);
         EXPECT_THAT(prompts.takeTexts(), ElementsAre(HasSubstr(message)));
-        EXPECT_EQ(trim(*state().windowOptions.plotTitle), "Mine");
+        EXPECT_EQ(std::string(trim(*state().windowOptions.plotTitle)), "Mine");
         EXPECT_THAT(records(), ElementsAre("0=7"));
     }
 }
@@ -186,9 +219,53 @@ TEST_F(PlotFile, ATruncatedFileLoadsWhatIsWholeAndSaysSo)
         EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("incomplete")));
     }
     open("\"Ver 3.0\"\n!TITL Cut\n!TITL Hal");
-    EXPECT_EQ(trim(*state().windowOptions.plotTitle), "Cut");
+    EXPECT_EQ(std::string(trim(*state().windowOptions.plotTitle)), "Cut");
     EXPECT_TRUE(app().plot.formReady);
     EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("incomplete")));
+}
+
+TEST_F(PlotFile, ACountThatIsNotTheRecordsLoadsTheRecordsAndSaysSo)
+{
+    send("!PLOT ON\r1\r2\r3");
+    const auto file = saved();
+    const auto countAt = file.find("\r\n3\r\n") + 2;
+    const struct {
+        std::string count, reported;
+    } cases[] = {
+        {"999999999999999", "incomplete"},
+        {"1e300", "incomplete"},
+        {"-5", "gives -5 as its count"},
+    };
+    for (const auto& [count, reported] : cases) {
+        // The slot of a history that has never been full, and of one that was reset.
+        for (const auto emptySlot : {"\"\0\0\0\",,,\"\"\r\n"sv, "\"   \",,\"\",\"\"\r\n"sv}) {
+            auto changed = file;
+            changed.replace(changed.rfind("\r\n", changed.size() - 3) + 2, std::string::npos, emptySlot);
+            changed.replace(countAt, 1, count);
+            open(changed);
+            EXPECT_THAT(records(), ElementsAre("0=1", "0=2", "0=3")) << count;
+            EXPECT_THAT(takeLog(), ElementsAre(HasSubstr(reported))) << count;
+        }
+    }
+}
+
+TEST_F(PlotFile, APipeOrADeviceIsNoPlotFile)
+{
+    const auto pipe = folder / "Data/pipe.plt";
+    const auto device = folder / "Data/zero.plt";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_EQ(symlink("/dev/zero", device.c_str()), 0);
+    const std::pair<std::string, std::string_view> cases[] = {
+        {pipe, "Not a regular file"},
+        {device, "Not a regular file"},
+        {folder / "Data/none.plt", "File not found"},
+    };
+    for (const auto& [path, reason] : cases) {
+        prompts.files = {path};
+        app().files.plotFiles.mnuOpenPlot_Click();
+        EXPECT_THAT(prompts.takeTexts(), SizeIs(1));
+        EXPECT_THAT(takeLog(), ElementsAre(HasSubstr(reason))) << path;
+    }
 }
 
 TEST_F(PlotFile, AStartTimeKeepsTheFormThatItsFileGaveIt)
