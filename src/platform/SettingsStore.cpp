@@ -105,9 +105,7 @@ Judgement judge(const std::string& name, const std::string& path)
         return unreadable(name, path, toBytes(file.errorString()));
     fstat(file.handle(), &status);
     if (status.st_size > largestSettings)
-        return unreadable(
-            name, path,
-            concat("at ", std::to_string(status.st_size >> 20), " MiB it is far larger than settings are"));
+        return unreadable(name, path, "it is larger than 4 MiB, which no settings are");
     const QByteArray content = file.readAll();
     // QSettings reads such bytes as names and values, and would write them back as settings.
     if (content.contains('\0'))
@@ -125,15 +123,15 @@ Judgement judge(const std::string& name, const std::string& path)
     return {};
 }
 
-/// The group of the file, as far as the program's user may set it. QSettings writes a new file and renames
-/// it into place, and the new file takes the user's own group. It is the owner's alone meanwhile.
-void giveGroup(const std::string& path, gid_t group)
+/// Gives the file its group again, where the program's user may; says whether it has it. QSettings writes a
+/// new file and renames it into place, and the new file takes the user's own group. It is the owner's alone
+/// meanwhile.
+bool giveGroup(const std::string& path, gid_t group)
 {
     const Descriptor file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
-    if (file && fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode) && status.st_gid != group)
-        [[maybe_unused]]
-        const auto ignored = fchown(file.get(), uid_t(-1), group);
+    return file && fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode) &&
+           (status.st_gid == group || fchown(file.get(), uid_t(-1), group) == 0);
 }
 
 } // namespace

@@ -59,12 +59,12 @@ std::pair<Descriptor, std::string> createBeside(const Descriptor& folder, std::s
     failWithReason(path);
 }
 
-/// The new file takes the writer's user and group. Only root may give it another owner, and a user only a
-/// group of its own; where the system refuses, the file is the writer's, with the old one's mode.
-void keepOwner(const Descriptor& file, const struct stat& old)
+/// Gives the new file the old one's owner and group; says whether it has them. Only root may give a file to
+/// another user, and a user only a group of its own: where the system refuses, the file is the writer's, with
+/// the old one's mode all the same.
+bool keepOwner(const Descriptor& file, const struct stat& old)
 {
-    if (fchown(file.get(), old.st_uid, old.st_gid) != 0) [[maybe_unused]]
-        const auto ignored = fchown(file.get(), uid_t(-1), old.st_gid);
+    return fchown(file.get(), old.st_uid, old.st_gid) == 0 || fchown(file.get(), uid_t(-1), old.st_gid) == 0;
 }
 
 } // namespace

@@ -112,7 +112,7 @@ std::span<const SpoiltSettings> spoiltSettings()
         {"a pipe", makePipe, "it is not a regular file"},
         {"an unclosed section", makeUnclosedSection, "it is not laid out as settings are"},
         {"random bytes", makeRandomBytes, "it holds no text"},
-        {"a file of 5 MiB", makeHuge, "at 5 MiB it is far larger than settings are"},
+        {"a file of 5 MiB", makeHuge, "it is larger than 4 MiB, which no settings are"},
         {"a link to endless zeros", makeLinkToZeros,
          ", which leads to /dev/zero, could not be read (it is not a"},
         {"a file for its folder", makeFileInPlaceOfFolder, "Not a directory"},
