@@ -48,7 +48,7 @@ FileGuard::FileGuard(const ProgramFolder& folder, std::string settingsFolder, co
 
 std::optional<std::string> FileGuard::CheckKill(std::string_view killstr) const
 {
-    const auto path = writable(killstr);
+    const auto path = unrestricted(killstr);
     if (path && needsPermission(*path) &&
         !m_prompts.askPermission(concat(killstr, lineEnd,
                                         "A file outside the macro directory is being access for change.",
@@ -68,6 +68,17 @@ bool FileGuard::allows(std::string_view name)
 }
 
 std::optional<std::string> FileGuard::writable(std::string_view name) const
+{
+    const auto path = unrestricted(name);
+    // A name that the guard let through as inside must not be led outside by a link made since. The user
+    // may have allowed where it leads now.
+    if (path && m_security.mnuReqApp && isNamedInside(name) && !isInside(*path) &&
+        !m_allowedOutside.contains(*path))
+        throw Error(concat("Access denied, since a link leads it out of the program's folder: ", name));
+    return path;
+}
+
+std::optional<std::string> FileGuard::unrestricted(std::string_view name) const
 {
     const auto path = m_folder.data(name);
     if (namesFolder(name, path))
@@ -95,15 +106,38 @@ const std::string& FileGuard::readable(const std::string& path) const
     return path;
 }
 
-bool FileGuard::isInside(const std::string& path) const
+std::vector<std::string> FileGuard::insideFolders() const
 {
     // "Data" is named too because the user may have made it a link to another disk.
-    if (liesIn(path, m_folder.path()) || liesIn(path, m_folder.data()))
-        return true;
+    std::vector<std::string> folders{m_folder.path(), m_folder.data()};
     // An instruction can make any folder the macro folder, so it counts only if the user chose it.
     const auto chosen = folderOf(m_macros.openedByUser);
-    return !chosen.empty() && folderOf(m_folder.macro(m_macros.currentFile)) == chosen &&
-           liesIn(path, chosen);
+    if (!chosen.empty() && folderOf(m_folder.macro(m_macros.currentFile)) == chosen)
+        folders.emplace_back(chosen);
+    return folders;
+}
+
+bool FileGuard::isInside(const std::string& path) const
+{
+    return std::ranges::any_of(insideFolders(),
+                               [&](const std::string& folder) { return liesIn(path, folder); });
+}
+
+bool FileGuard::isNamedInside(std::string_view name) const
+{
+    const auto written = replaceAll(writtenName(name), "\\", "/");
+    const auto whole = isAbsoluteName(written) ? written : concat(m_folder.path(), "/Data/", written);
+    const auto asWritten = lower(std::filesystem::path(whole).lexically_normal().native());
+    return std::ranges::any_of(insideFolders(),
+                               [&](const std::string& folder) { return liesIn(asWritten, lower(folder)); });
+}
+
+bool FileGuard::opensInside(const Descriptor& folder) const
+{
+    return std::ranges::any_of(insideFolders(), [&](const std::string& inside) {
+        const auto id = idOf(inside);
+        return id && liesIn(folder, *id);
+    });
 }
 
 /// Besides the programs' own files, the folder holds the lock and the temporary files of their writes.
@@ -125,6 +159,10 @@ void FileGuard::checkFolder(const Descriptor& folder, const std::string& path) c
 {
     if (const auto settings = idOf(m_settingsFolder); settings && liesIn(folder, *settings))
         throw Error("Access denied: " + path);
+    // A name that lies inside passed without a question, so what it led to must lie inside too, whatever
+    // was done to the folders on its way since.
+    if (m_security.mnuReqApp && isInside(path) && !opensInside(folder))
+        throw Error("Access denied, since it no longer lies inside the program's folder: " + path);
 }
 
 void FileGuard::checkFile(const Descriptor& file, const std::string& path) const

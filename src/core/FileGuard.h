@@ -18,7 +18,8 @@ class InstructionTable;
 
 /// Judges the file names that instructions give, since they may come from any device or macro.
 /// It judges the resolved path, and that path is the one to open, with the guard as the check of what
-/// was opened.
+/// was opened: the folder that was opened must lie where the name said, inside the program's folder or
+/// out of it, whatever links were made on its way since.
 class FileGuard final : public AccessCheck {
 public:
     /// `settingsFolder` holds the settings of both programs. Nothing in it may be changed or read, nor
@@ -35,6 +36,8 @@ public:
     bool allows(std::string_view name);
     /// The path of a name that allows() has passed or the user typed. It never asks, but tells the user of
     /// a refusal. A name that leaves no file to write, such as an empty one, fails: so do the calls above.
+    /// While "Security Request" is on, so does a name written inside that a link now leads out of the
+    /// program's folder, unless the user has allowed that place.
     std::optional<std::string> writable(std::string_view name) const;
 
     /// Whether a path may never be changed. This part of the check asks nothing and shows nothing.
@@ -50,7 +53,15 @@ public:
     void checkFile(const Descriptor& file, const std::string& path) const override;
 
 private:
+    /// The path of a name, unless it is refused whatever the user says.
+    std::optional<std::string> unrestricted(std::string_view name) const;
+    /// The program's folder, its "Data" and the macro folder that the user chose.
+    std::vector<std::string> insideFolders() const;
     bool isInside(const std::string& path) const;
+    /// Whether the name lies inside as it is written, before any link on its way is followed.
+    bool isNamedInside(std::string_view name) const;
+    /// Judged by where the open folder really lies, not by the names that led to it.
+    bool opensInside(const Descriptor& folder) const;
     bool isSettings(const std::string& path) const;
     bool isSettingsFile(const FileId& file) const;
     bool needsPermission(const std::string& path) const { return m_security.mnuReqApp && !isInside(path); }

@@ -85,14 +85,25 @@ const AccessCheck& anyFile()
     return trusting;
 }
 
-Descriptor openFolderOf(const std::string& path, const AccessCheck& check)
+namespace {
+
+/// The folder of `path`, judged as the folder of `judged`: the name that was judged before, where a link
+/// in the file's place has led from it to `path` since.
+Descriptor openFolder(const std::string& path, const std::string& judged, const AccessCheck& check)
 {
     const auto folder = folderOf(path).empty() ? std::string(".") : std::string(folderOf(path));
     Descriptor opened(open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!opened)
         failWithReason(path);
-    check.checkFolder(opened, path);
+    check.checkFolder(opened, judged);
     return opened;
+}
+
+} // namespace
+
+Descriptor openFolderOf(const std::string& path, const AccessCheck& check)
+{
+    return openFolder(path, path, check);
 }
 
 Place placeOf(const std::string& path, const AccessCheck& check)
@@ -103,7 +114,7 @@ Place placeOf(const std::string& path, const AccessCheck& check)
         !S_ISLNK(status.st_mode))
         return place;
     auto target = resolvePath(path);
-    return {openFolderOf(target, check), std::string(fileNameOf(target)), std::move(target)};
+    return {openFolder(target, path, check), std::string(fileNameOf(target)), std::move(target)};
 }
 
 Descriptor Place::open(int flags, const AccessCheck& check) const

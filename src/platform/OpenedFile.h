@@ -56,7 +56,8 @@ bool liesIn(const Descriptor& opened, const FileId& folder);
 /// Judges what a path has led to, once it is open. Each refuses by throwing.
 class AccessCheck {
 public:
-    /// `folder` is the folder in which a file is about to be opened, created or removed.
+    /// `folder` is the folder in which a file is about to be opened, created or removed. `path` is the name
+    /// that led there: where a link in the file's place was followed, the name of the link.
     virtual void checkFolder(const Descriptor& folder, const std::string& path) const = 0;
     /// `file` is a regular file, open for reading or writing.
     virtual void checkFile(const Descriptor& file, const std::string& path) const = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "platform/Number.h"
+#include "platform/OpenedFile.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,30 +29,39 @@ QString escaped(std::string_view name)
     return name.empty() ? QStringLiteral("-") : QString::fromLatin1(encoded);
 }
 
-/// Makes the file for its owner alone; returns why it could not be made, or nothing.
-std::string createPrivately(const std::string& path)
+/// No settings take this much; a file that does was spoilt, and reading it would hold the start up.
+constexpr qint64 largestSettings = qint64(4) << 20;
+
+/// What a file is fit for, and what the user is told of it at start.
+struct Judgement {
+    enum class Use { ReadAndWrite, ReadOnly, None };
+    Use use = Use::ReadAndWrite;
+    std::string report;
+};
+
+/// The file named for messages: where a link leads is said after its own name.
+std::string named(const std::string& name, const std::string& path)
+{
+    return name == path ? concat("The settings file ", name)
+                        : concat("The settings file ", name, ", which leads to ", path, ',');
+}
+
+/// Makes the file for its owner alone; says why it could not be made.
+Judgement createPrivately(const std::string& name, const std::string& path)
 {
     QDir().mkpath(toQPath(folderOf(path)));
     QFile file(toQPath(path));
     if (!file.open(QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
-        return concat("The settings file ", path, " could not be made (", toBytes(file.errorString()),
-                      "). The program runs on its defaults.");
+        return {Judgement::Use::None,
+                concat(named(name, path), " could not be made (", toBytes(file.errorString()),
+                       "). The program runs on its defaults.")};
     return {};
 }
 
-/// QSettings keeps the permissions of a file that it rewrites. Another user's file keeps those that its owner
-/// gave it.
-void makePrivate(const std::string& path)
+Judgement unreadable(const std::string& name, const std::string& path, std::string_view reason)
 {
-    struct stat status {};
-    if (stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid())
-        chmod(path.c_str(), S_IRUSR | S_IWUSR);
-}
-
-std::string unreadable(const std::string& path, std::string_view reason)
-{
-    return concat("The settings file ", path, " could not be read (", reason,
-                  "). It is left as it is, and the program runs on its defaults.");
+    return {Judgement::Use::None, concat(named(name, path), " could not be read (", reason,
+                                         "). It is left as it is, and the program runs on its defaults.")};
 }
 
 constexpr std::string_view notLaidOut = "it is not laid out as settings are";
@@ -67,27 +78,60 @@ bool laidOutAsSettings(const QByteArray& content)
     return true;
 }
 
-/// Why the file cannot hold the settings, or nothing. What it is is judged before it is opened, so that a
-/// pipe or a device in its place is never waited on.
-std::string judge(const std::string& path)
+/// Why the program's user may not write the file, or nothing. Root may write any file, but one that is
+/// marked read-only, or that is another user's, is not its to change.
+std::optional<std::string_view> whyNotWritable(const std::string& path, const struct stat& status)
+{
+    if (status.st_uid != geteuid())
+        return "it belongs to another user";
+    if ((status.st_mode & S_IWUSR) == 0 || faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+        return "it is read-only";
+    return {};
+}
+
+/// Why the file cannot hold the settings, or cannot take them back, or nothing. What it is is judged before
+/// it is opened, so that a pipe or a device in its place is never waited on.
+Judgement judge(const std::string& name, const std::string& path)
 {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0)
-        return errno == ENOENT ? createPrivately(path) : unreadable(path, std::strerror(errno));
+        return errno == ENOENT ? createPrivately(name, path) : unreadable(name, path, std::strerror(errno));
     if (S_ISDIR(status.st_mode))
-        return unreadable(path, "it is a folder");
+        return unreadable(name, path, "it is a folder");
     if (!S_ISREG(status.st_mode))
-        return unreadable(path, "it is not a regular file");
+        return unreadable(name, path, "it is not a regular file");
     QFile file(toQPath(path));
     if (!file.open(QIODevice::ReadOnly))
-        return unreadable(path, toBytes(file.errorString()));
+        return unreadable(name, path, toBytes(file.errorString()));
+    fstat(file.handle(), &status);
+    if (status.st_size > largestSettings)
+        return unreadable(name, path, "it is larger than 4 MiB, which no settings are");
     const QByteArray content = file.readAll();
     // QSettings reads such bytes as names and values, and would write them back as settings.
     if (content.contains('\0'))
-        return unreadable(path, "it holds no text");
+        return unreadable(name, path, "it holds no text");
     if (!laidOutAsSettings(content))
-        return unreadable(path, notLaidOut);
+        return unreadable(name, path, notLaidOut);
+    if (const auto reason = whyNotWritable(path, status))
+        return {
+            Judgement::Use::ReadOnly,
+            concat(named(name, path), " cannot be written (", *reason,
+                   "). Its settings are used and it is left as it is, so nothing set in this run is kept.")};
+    // QSettings keeps the permissions of a file that it rewrites. A mode is only ever narrowed to the owner.
+    if ((status.st_mode & 077) != 0)
+        fchmod(file.handle(), status.st_mode & 07700);
     return {};
+}
+
+/// Gives the file its group again, where the program's user may; says whether it has it. QSettings writes a
+/// new file and renames it into place, and the new file takes the user's own group. It is the owner's alone
+/// meanwhile.
+bool giveGroup(const std::string& path, gid_t group)
+{
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    return file && fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode) &&
+           (status.st_gid == group || fchown(file.get(), uid_t(-1), group) == 0);
 }
 
 } // namespace
@@ -152,17 +196,21 @@ std::string SettingsStore::pathFor(std::string_view title)
 
 SettingsStore::SettingsStore(std::string_view path)
     : m_path(resolvePath(path))
-    , m_leftAlone(judge(m_path))
 {
-    if (!m_leftAlone.empty())
+    const auto judgement = judge(std::string(path), m_path);
+    m_leftAlone = judgement.report;
+    if (judgement.use == Judgement::Use::None)
         return;
     m_file.emplace(toQPath(m_path), QSettings::IniFormat);
     if (m_file->status() != QSettings::NoError) {
         // Nothing has changed, so nothing is written as it goes.
         m_file.reset();
-        m_leftAlone = unreadable(m_path, notLaidOut);
-    } else {
-        makePrivate(m_path);
+        m_leftAlone = unreadable(std::string(path), m_path, notLaidOut).report;
+    } else if (judgement.use == Judgement::Use::ReadOnly) {
+        // Held apart from the file, so that nothing set reaches it.
+        for (const QString& key : m_file->allKeys())
+            m_thisRun[key] = m_file->value(key).toString();
+        m_file.reset();
     }
 }
 
@@ -201,10 +249,14 @@ void SettingsStore::flush()
     // QSettings keeps its first failure for good, and an earlier save's would read as this one's.
     if (m_file->status() != QSettings::NoError)
         renew();
+    struct stat old {};
+    const bool existed = stat(m_path.c_str(), &old) == 0;
     m_file->sync();
     // A file that was spoilt while the program ran reads as a FormatError, and is written all the same.
     if (m_file->status() == QSettings::AccessError)
         throw Error("The settings could not be saved: " + m_path);
+    if (existed)
+        giveGroup(m_path, old.st_gid);
 }
 
 void SettingsStore::renew()

@@ -11,7 +11,9 @@ namespace orvandel {
 
 /// What outlives a run of the program: texts by section and name, both without regard to case, in a file
 /// that only its owner can read. A file that cannot be read as settings is left as it is: the store then
-/// starts empty, so that every reader gets its default, and keeps what is saved for this run only.
+/// starts empty, so that every reader gets its default, and keeps what is saved for this run only. A file
+/// that the program's user may not write, being read-only or another user's, is read and then left as it
+/// is in the same way.
 class SettingsStore {
 public:
     /// A handle on one section. It is valid as long as the store is.
@@ -47,8 +49,8 @@ public:
     explicit SettingsStore(std::string_view path);
 
     const std::string& path() const { return m_path; }
-    /// Empty while the file is in use; otherwise what the program tells the user at start: that the file
-    /// could not be read, and why.
+    /// Empty while the file is read and written; otherwise what the program tells the user at start: that
+    /// the file is left as it is, and why.
     const std::string& leftAlone() const { return m_leftAlone; }
 
     /// One of the program's own sections.
@@ -57,7 +59,7 @@ public:
     Section foreignSection(std::string_view name);
 
     /// Changes reach the file by themselves when the event loop next runs; this writes now, and fails only
-    /// if that write does. A file left alone is not written.
+    /// if that write does. A file left alone is not written. A file written keeps its group where it may.
     void flush();
 
 private:
@@ -70,7 +72,7 @@ private:
     std::string m_leftAlone;
     /// Absent while the file is left alone.
     std::optional<QSettings> m_file;
-    /// What has been saved while the file is left alone.
+    /// What the file held, where it is left alone but could be read, and what has been saved since.
     std::map<QString, QString> m_thisRun;
 };
 

@@ -59,6 +59,14 @@ std::pair<Descriptor, std::string> createBeside(const Descriptor& folder, std::s
     failWithReason(path);
 }
 
+/// Gives the new file the old one's owner and group; says whether it has them. Only root may give a file to
+/// another user, and a user only a group of its own: where the system refuses, the file is the writer's, with
+/// the old one's mode all the same.
+bool keepOwner(const Descriptor& file, const struct stat& old)
+{
+    return fchown(file.get(), old.st_uid, old.st_gid) == 0 || fchown(file.get(), uid_t(-1), old.st_gid) == 0;
+}
+
 } // namespace
 
 bool isRegularFile(const std::string& path)
@@ -110,19 +118,22 @@ void writeFileInPieces(const std::string& path, const std::function<void(const F
     const auto place = placeOf(path, check);
     const auto& folder = place.folder;
     const auto& name = place.name;
-    std::optional<mode_t> kept;
+    std::optional<struct stat> kept;
     struct stat status {};
     if (fstatat(folder.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
-        // The file that is replaced is judged like one that is written to, and keeps its permissions. It
-        // need not be readable for that.
+        // The file that is replaced is judged like one that is written to, and keeps its permissions, owner
+        // and group. It need not be readable for that.
         const auto old = place.open(O_PATH, check);
         fstat(old.get(), &status);
-        kept = status.st_mode & 07777;
+        kept = status;
     }
     auto [file, temporary] = createBeside(folder, name, place.path);
     try {
-        if (kept && fchmod(file.get(), *kept) != 0)
-            failWithReason(path);
+        if (kept) {
+            keepOwner(file, *kept);
+            if (fchmod(file.get(), kept->st_mode & 07777) != 0)
+                failWithReason(path);
+        }
         produce([&](std::string_view piece) { writeAll(file, path, piece); });
         if (fsync(file.get()) != 0 ||
             renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) != 0)

@@ -22,7 +22,8 @@ namespace {
 class StatusPanel final : public QLabel {
 public:
     StatusPanel(const QString& toolTip, const QString& widestText)
-        : m_width(fontMetrics().horizontalAdvance(widestText) + 2 * padding)
+        : m_toolTip(toolTip)
+        , m_width(fontMetrics().horizontalAdvance(widestText) + 2 * padding)
         , m_update(this, [this] { catchUp(); })
     {
         setToolTip(toolTip);
@@ -65,18 +66,35 @@ private:
         for (const auto& piece : m_pieces)
             text += piece();
         setText(toQString(text.substr(0, mostCharacters)).replace('\r', ' ').remove('\n'));
+        showWholeTextIfCut();
+    }
+
+    QRect room() const { return rect().adjusted(padding, 0, 0, 0); }
+
+    /// A text that is cut is given whole as the tooltip, wrapped, so that a long report can be read at
+    /// any width of the window.
+    void showWholeTextIfCut()
+    {
+        const bool fits = fontMetrics().horizontalAdvance(text()) <= room().width();
+        setToolTip(fits ? m_toolTip : Qt::convertFromPlainText(text(), Qt::WhiteSpaceNormal));
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        showWholeTextIfCut();
     }
 
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        const QRect room = rect().adjusted(padding, 0, 0, 0);
-        painter.drawText(room, Qt::AlignVCenter,
-                         fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
+        painter.drawText(room(), Qt::AlignVCenter,
+                         fontMetrics().elidedText(text(), Qt::ElideRight, room().width()));
         if (x() > padding)
             painter.fillRect(0, 2, 1, height() - 4, palette().mid());
     }
 
+    QString m_toolTip;
     int m_width;
     std::vector<std::function<std::string()>> m_pieces;
     FrameUpdate m_update;

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 namespace orvandel {
 
 namespace {
@@ -56,6 +58,41 @@ TEST_F(SettingsFile, OneThatCannotBeReadIsReportedAtStartAndLeftAsItIs)
         EXPECT_THAT(close(), IsEmpty());
         restart();
         EXPECT_EQ(stateOf(settingsFolder()), before);
+    }
+}
+
+TEST_F(SettingsFile, OneThatMayNotBeWrittenIsReadReportedAtStartAndLeftAsItIs)
+{
+    struct Case {
+        int mode;
+        uid_t owner;
+        std::string_view reason;
+    };
+    const Case cases[] = {
+        {0400, geteuid(), "it is read-only"},
+        {0444, geteuid(), "it is read-only"},
+        {0644, 1234, "it belongs to another user"},
+    };
+    const std::string content = "; kept by hand\n[settings]\nstartupmac=mine.vqm\nbaud=7\n";
+    for (const auto& [mode, owner, reason] : cases) {
+        SCOPED_TRACE(reason);
+        fs::remove_all(settingsFolder());
+        fs::create_directories(settingsFolder());
+        writeFile(settingsPath(), content);
+        fs::permissions(settingsPath(), fs::perms(mode));
+        ASSERT_EQ(chown(settingsPath().c_str(), owner, 2345), 0);
+        const auto before = stateOf(settingsFolder());
+
+        restart();
+        EXPECT_THAT(*app().reports.lasting, AllOf(HasSubstr(settingsPath()), HasSubstr(reason),
+                                                  HasSubstr("nothing set in this run")));
+        EXPECT_EQ(*state().macroFiles.StartUpMacT, "mine.vqm") << "its settings are used";
+        send("!PORT COM 7");
+        app().store.section().save("startupmac", "other.vqm");
+        EXPECT_THAT(close(), IsEmpty());
+        restart();
+        EXPECT_EQ(stateOf(settingsFolder()), before);
+        EXPECT_EQ(*state().macroFiles.StartUpMacT, "mine.vqm");
     }
 }
 

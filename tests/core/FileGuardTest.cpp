@@ -1,9 +1,14 @@
 #include "app/Application.h"
 #include "support/Program.h"
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <thread>
+
+#include <fcntl.h>
+#include <stdio.h>
 
 namespace orvandel {
 
@@ -186,6 +191,98 @@ TEST_F(Program, NothingDoneToANameAfterTheCheckLeadsToTheSettings)
     EXPECT_THROW(writeFile(*path, "EVIL", app().guard), Error);
     EXPECT_THROW(readFile(folder / "Data/out/QvxServer.conf", app().guard), Error);
     EXPECT_EQ(settingsOf(elsewhere), before);
+}
+
+TEST_F(Program, NoWriteLandsOutsideThroughAFolderSwappedWithALinkMeanwhile)
+{
+    // Another program swaps "Data/sub" with a link to a folder outside, again and again, while the device
+    // writes into it. A name judged inside must be written inside, or not at all.
+    const auto out = elsewhere / "out";
+    std::filesystem::create_directories(out);
+    std::filesystem::create_directories(folder / "Data/sub");
+    std::filesystem::create_symlink(out, folder / "Data/spare");
+    folder.write("Macro/page.htm", "(TITLE)");
+    std::atomic<bool> done = false;
+    std::atomic<int> swaps = 0;
+    std::thread swapper([&] {
+        const auto sub = folder / "Data/sub";
+        const auto spare = folder / "Data/spare";
+        while (!done) {
+            if (renameat2(AT_FDCWD, sub.c_str(), AT_FDCWD, spare.c_str(), RENAME_EXCHANGE) == 0)
+                ++swaps;
+        }
+    });
+    send("!APDT OFF\r!TSMP OFF");
+    for (int i = 0; i < 150; ++i) {
+        const auto n = std::to_string(i);
+        send(concat("!SAVP sub/plot", n, "\r!NAMD sub/log", n, ".txt\r!LOGR line\r!TMPL page.htm,sub/page", n,
+                    ".htm\r!LOGD x"));
+        app().files.logs.flush();
+    }
+    done = true;
+    swapper.join();
+    prompts.takeTexts();
+    takeLog();
+
+    EXPECT_GT(swaps, 150);
+    std::vector<std::string> outside;
+    for (const auto& entry : std::filesystem::directory_iterator(out))
+        outside.push_back(entry.path().filename());
+    EXPECT_THAT(outside, IsEmpty());
+}
+
+TEST_F(Program, ANameJudgedInsideIsWrittenInsideWhateverIsDoneToItsWayAfterTheCheck)
+{
+    const auto out = elsewhere / "out";
+    std::filesystem::create_directories(out);
+    const auto swapFolder = [&] {
+        std::filesystem::remove_all(folder / "Data/sub");
+        std::filesystem::create_symlink(out, folder / "Data/sub");
+    };
+    using Write = std::function<void()>;
+    const std::pair<std::string_view, Write> writes[] = {
+        {"a name allowed, then a link in its folder's place",
+         [&] {
+             ASSERT_TRUE(app().guard.allows("sub/x.txt"));
+             swapFolder();
+             app().guard.writable("sub/x.txt");
+         }},
+        {"a path given, then a link in its folder's place",
+         [&] {
+             const auto path = app().guard.writable("sub/x.txt");
+             swapFolder();
+             writeFile(*path, "x", app().guard);
+         }},
+        {"a path given, then a link in the file's place",
+         [&] {
+             const auto path = app().guard.writable("sub/x.txt");
+             std::filesystem::create_symlink(out + "/x.txt", *path);
+             appendToFile(*path, "x", app().guard);
+         }},
+        {"a log open, then a link in its folder's place",
+         [&] {
+             send("!NAMD sub/x.txt\r!LOGD a");
+             std::filesystem::remove(folder / "Data/sub/x.txt");
+             swapFolder();
+             send("!LOGR b");
+             EXPECT_TRUE(app().files.logs.isHeldUp());
+             throw Error(takeLog().at(0));
+         }},
+    };
+    for (const auto& [write, make] : writes) {
+        std::filesystem::remove_all(folder / "Data/sub");
+        std::filesystem::create_directories(folder / "Data/sub");
+        EXPECT_THROW(make(), Error) << write;
+        EXPECT_TRUE(std::filesystem::is_empty(out)) << write;
+        EXPECT_THAT(prompts.takeTexts(), IsEmpty()) << write;
+    }
+
+    // Where the user has allowed the way out, it is taken.
+    swapFolder();
+    prompts.answers = {Answer::Yes};
+    ASSERT_TRUE(app().guard.allows("sub/x.txt"));
+    writeFile(*app().guard.writable("sub/x.txt"), "x", app().guard);
+    EXPECT_EQ(elsewhere.read("out/x.txt"), "x");
 }
 
 TEST_F(Program, GuardRefusesANameThatLeavesNoFileToWrite)

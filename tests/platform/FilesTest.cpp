@@ -103,6 +103,56 @@ TEST(SettingsStore, OnlyAFileOfItsOwnUserIsMadePrivate)
     EXPECT_EQ(fs::status(others).permissions(), fs::perms(0644));
 }
 
+TEST(SettingsStore, AModeIsOnlyNarrowedAndAFileThatMayNotBeWrittenIsOnlyRead)
+{
+    struct Case {
+        int mode;
+        uid_t owner;
+        int modeAfter;
+        /// Empty where the file is written.
+        std::string_view report;
+    };
+    const auto own = geteuid();
+    const Case cases[] = {
+        {0644, own, 0600, ""},
+        {0604, own, 0600, ""},
+        {0700, own, 0700, ""},
+        {0600, own, 0600, ""},
+        {0400, own, 0400, "cannot be written (it is read-only)"},
+        {0444, own, 0444, "cannot be written (it is read-only)"},
+        {0644, 1234, 0644, "cannot be written (it belongs to another user)"},
+        {0666, 1234, 0666, "cannot be written (it belongs to another user)"},
+    };
+    const std::string content = "; kept by hand\n[settings]\nport=3\n";
+    for (const auto& [mode, owner, modeAfter, report] : cases) {
+        SCOPED_TRACE(testing::Message() << std::oct << mode << " of " << std::dec << owner);
+        const TemporaryFolder root;
+        const auto path = root.write("store.conf", content);
+        fs::permissions(path, fs::perms(mode));
+        ASSERT_EQ(chown(path.c_str(), owner, 2345), 0);
+        {
+            SettingsStore store(path);
+            EXPECT_EQ(store.section().get("Port"), "3");
+            store.section().save("Port", "5");
+            EXPECT_EQ(store.section().get("Port"), "5") << "what is set holds for this run";
+            EXPECT_NO_THROW(store.flush());
+            if (report.empty()) {
+                EXPECT_EQ(store.leftAlone(), "");
+            } else {
+                EXPECT_THAT(store.leftAlone(),
+                            testing::AllOf(testing::HasSubstr(path), testing::HasSubstr(report),
+                                           testing::HasSubstr("nothing set in this run is kept")));
+            }
+        }
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms(modeAfter));
+        struct stat status {};
+        ASSERT_EQ(stat(path.c_str(), &status), 0);
+        EXPECT_EQ(status.st_uid, owner);
+        EXPECT_EQ(status.st_gid, 2345u) << "a file written keeps its group";
+        EXPECT_EQ(readFile(path) == content, !report.empty()) << readFile(path);
+    }
+}
+
 TEST(SettingsStore, ASaveFailsOnlyWhenItsOwnWriteDoes)
 {
     const TemporaryFolder root;

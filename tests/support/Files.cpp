@@ -81,6 +81,20 @@ void makeRandomBytes(const std::string& path)
     writeFile(path, content);
 }
 
+/// Laid out as settings, but past any size that settings reach.
+void makeHuge(const std::string& path)
+{
+    std::string content = "[Settings]\nstartupmac=mine.vqm\nBaud=7\n";
+    for (int i = 0; content.size() < 5 << 20; ++i)
+        content += concat("value", std::to_string(i), "=", std::string(40, 'x'), '\n');
+    writeFile(path, content);
+}
+
+void makeLinkToZeros(const std::string& path)
+{
+    fs::create_symlink("/dev/zero", path);
+}
+
 /// The folder that should hold the file is a file itself.
 void makeFileInPlaceOfFolder(const std::string& path)
 {
@@ -98,6 +112,9 @@ std::span<const SpoiltSettings> spoiltSettings()
         {"a pipe", makePipe, "it is not a regular file"},
         {"an unclosed section", makeUnclosedSection, "it is not laid out as settings are"},
         {"random bytes", makeRandomBytes, "it holds no text"},
+        {"a file of 5 MiB", makeHuge, "it is larger than 4 MiB, which no settings are"},
+        {"a link to endless zeros", makeLinkToZeros,
+         ", which leads to /dev/zero, could not be read (it is not a"},
         {"a file for its folder", makeFileInPlaceOfFolder, "Not a directory"},
     };
     return all;

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTextDocumentFragment>
 #include <QToolBar>
 
 namespace orvandel {
@@ -237,6 +238,27 @@ TEST_F(MainWindow, ShowsTitleUserStatusAndFill)
     EXPECT_EQ(app().mainWindow.windowTitle(), "Oven - Orvandel");
     EXPECT_EQ(textOf("txtUserStatus"), " <b>hot</b>");
     EXPECT_EQ(find<QProgressBar>("PbarPoints").value(), 25);
+}
+
+TEST_F(MainWindow, AStatusThatIsCutIsGivenWholeAsTheTooltip)
+{
+    writeFile(elsewhere / "settings/OrvandelV3.conf", "[settings\n");
+    restart();
+    QWidget& window = app().mainWindow;
+    activate(window);
+    auto& status = child<QLabel>(find("sbStatusBar"), "Status");
+    const auto shown = [&] { return toBytes(status.text()); };
+    const auto tip = [&] { return toBytes(QTextDocumentFragment::fromHtml(status.toolTip()).toPlainText()); };
+    ASSERT_THAT(shown(), testing::EndsWith("It is left as it is, and the program runs on its defaults."));
+
+    for (const int width : {1280, 640, 2560}) {
+        window.resize(width, 800);
+        flushFrameUpdates(window);
+        SCOPED_TRACE(width);
+        const bool fits = status.fontMetrics().horizontalAdvance(status.text()) < status.width() - 8;
+        EXPECT_EQ(tip(), fits ? "Displays last status or error messages" : shown());
+        EXPECT_EQ(fits, width == 2560);
+    }
 }
 
 TEST_F(MainWindow, TakesItsShareOfTheScreen)
