@@ -54,7 +54,6 @@ void PlotFiles::SavePlot(const std::string& path, const AccessCheck& check)
 {
     const auto hourglass = showHourglass();
     m_needs.reports.showStatus("Saving Plot");
-    m_currentFile = path;
 
     savingPlot.notify();
     auto options = editorOptions();
@@ -70,6 +69,8 @@ void PlotFiles::SavePlot(const std::string& path, const AccessCheck& check)
     } catch (const Error& error) {
         throw Error(concat("Plot not saved: ", error.what()));
     }
+    // A name that failed is not offered again: its folder may be missing, or one where a file box hangs.
+    m_currentFile = path;
     m_needs.reports.showStatus("Plot Saved");
 }
 
@@ -142,10 +143,8 @@ void PlotFiles::mnuFileSavePlot_Click()
         .filter = plotFilter,
         .defaultExtension = "plt",
     });
-    if (!path)
-        return;
-    m_chosenForSaving = *path;
-    showingFailure([&] { SavePlot(*path); });
+    if (path && showingFailure([&] { SavePlot(*path); }))
+        m_chosenForSaving = *path;
 }
 
 void PlotFiles::mnuForm_Click()

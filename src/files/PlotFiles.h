@@ -51,7 +51,8 @@ public:
 
     void addInstructions(InstructionTable& table);
 
-    // These make `path` the current plot file, and fail if it cannot be written or read.
+    // These make `path` the current plot file, and fail if it cannot be written or read. A failed save leaves
+    // the current file as it was.
     /// An instruction's file is checked once it is open by `check`.
     void SavePlot(const std::string& path, const AccessCheck& check = anyFile());
     /// Redraws too.

@@ -105,6 +105,7 @@ void Printing::addPlot()
         return printPage();
 
     collecting = true;
+    m_needs.reports.showStatus("Plot added to the page");
     const double rowHeight = rowStep * size / aspectRatio;
     const bool roomBeside = m_next.x() == 0 && size <= 0.5;
     m_next = roomBeside ? QPointF(0.5, m_next.y()) : QPointF(0, m_next.y() + pictureTop + rowHeight);
@@ -129,6 +130,7 @@ void Printing::printPage()
         paint(painter, plot);
     if (!painter.end() || printer().printerState() == QPrinter::Error)
         throw Error("The printer did not take the page");
+    m_needs.reports.showStatus(m_page.size() == 1 ? "Plot printed" : "Page of plots printed");
     mnuKillPrint_Click();
 }
 
@@ -164,8 +166,10 @@ void Printing::discardingOnFailure(void (Printing::*step)())
     try {
         (this->*step)();
     } catch (const Error& error) {
+        const bool several = m_page.size() > 1;
         mnuKillPrint_Click();
-        m_needs.reports.ErrLog(error.what());
+        m_needs.reports.ErrLog(
+            concat(several ? "Page of plots not printed: " : "Plot not printed: ", error.what()));
         m_failureNotice.post({.text = "An error occurred printing the plot",
                               .detail = error.what(),
                               .icon = MessageBox::Icon::Warning});

@@ -8,11 +8,18 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QProgressDialog>
 #include <QTimer>
+#include <QTreeView>
+
+#include <algorithm>
+#include <array>
 
 namespace orvandel {
 
@@ -35,6 +42,74 @@ QMessageBox::Icon toQt(MessageBox::Icon icon)
     constexpr QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Question,
                                            QMessageBox::Warning, QMessageBox::Critical};
     return icons[int(icon)];
+}
+
+/// Tells a file's kind by its name alone. Qt's own provider reads the first bytes of a file whose name does
+/// not tell, and a read of some files, such as those in /proc, never returns.
+class KindByName final : public QFileIconProvider {
+public:
+    QIcon icon(const QFileInfo& info) const override
+    {
+        if (info.isDir())
+            return QFileIconProvider::icon(info);
+        const QMimeType kind = kindOf(info);
+        return QIcon::fromTheme(kind.iconName(),
+                                QIcon::fromTheme(kind.genericIconName(), QFileIconProvider::icon(File)));
+    }
+
+    QString type(const QFileInfo& info) const override
+    {
+        if (info.isDir())
+            return QFileIconProvider::type(info);
+        const QMimeType kind = kindOf(info);
+        return kind.comment().isEmpty() ? kind.name() : kind.comment();
+    }
+
+private:
+    QMimeType kindOf(const QFileInfo& info) const
+    {
+        return m_kinds.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+    }
+
+    QMimeDatabase m_kinds;
+};
+
+bool liesIn(const QString& path, const QString& folder)
+{
+    return path == folder || path.startsWith(folder + '/');
+}
+
+struct Start {
+    QString folder;
+    QString name;
+};
+
+/// Where a box starts: at `path`, unless its folder is missing or lies among the system's special files,
+/// which no plot or macro is kept in and whose reading may hang; then in the user's own folder, with the same
+/// name.
+Start startOf(std::string_view path)
+{
+    const QFileInfo given(toQPath(path));
+    const bool isFolder = given.isDir();
+    const QString folder =
+        QFileInfo(isFolder ? given.absoluteFilePath() : given.absolutePath()).canonicalFilePath();
+    const bool fit =
+        !folder.isEmpty() && std::ranges::none_of(std::array{"/proc", "/sys", "/dev"},
+                                                  [&](const char* system) { return liesIn(folder, system); });
+    return {fit ? folder : QDir::homePath(), isFolder ? QString() : given.fileName()};
+}
+
+/// Each column but the name's is as wide as its widest entry, as files are listed and as their kinds are
+/// found.
+void fitColumns(QFileDialog& dialog)
+{
+    auto* list = dialog.findChild<QTreeView*>("treeView");
+    if (!list)
+        return;
+    QHeaderView& header = *list->header();
+    header.setStretchLastSection(false);
+    header.setSectionResizeMode(QHeaderView::ResizeToContents);
+    header.setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 } // namespace
@@ -109,7 +184,15 @@ std::optional<std::string> DesktopPrompts::input(const InputBox& box)
 
 std::optional<std::string> DesktopPrompts::chooseFile(const FileBox& box)
 {
-    QFileDialog dialog(owner(), toQString(box.title), toQPath(box.path), toQString(box.filter));
+    // Qt's own box on every desktop, since only it lets the kinds be told by name. The file is chosen only
+    // once they are, as choosing it tells its kind.
+    const Start start = startOf(box.path);
+    KindByName kinds; // outlives the box
+    QFileDialog dialog(owner(), toQString(box.title), start.folder, toQString(box.filter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&kinds);
+    dialog.selectFile(start.name);
+    fitColumns(dialog);
     dialog.setDefaultSuffix(toQString(box.defaultExtension));
     dialog.setFileMode(box.purpose == FileBox::Purpose::Open ? QFileDialog::ExistingFile
                                                              : QFileDialog::AnyFile);

@@ -1,9 +1,14 @@
 #include "platform/ToolWindow.h"
 
+#include <QGuiApplication>
 #include <QTimer>
+#include <QWindow>
 
 #include <chrono>
 #include <utility>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 using namespace std::chrono_literals;
 
@@ -25,12 +30,34 @@ void ToolWindow::setVisible(bool visible)
             move(pos()); // Otherwise the window manager chooses a place anew.
         else
             restorePlacement();
+        ownNoWindow();
     }
     QWidget::setVisible(visible);
+    if (visible)
+        belongToTheProgram();
     if (isFirstShow) {
         // Only now is the frame known, and a window manager may take a moment more to put one on.
         keepFrameOnScreen();
         QTimer::singleShot(200ms, this, [this] { keepFrameOnScreen(); });
+    }
+}
+
+void ToolWindow::ownNoWindow()
+{
+    // A window manager minimises a window together with the one that owns it.
+    create();
+    windowHandle()->setTransientParent(nullptr);
+}
+
+void ToolWindow::belongToTheProgram()
+{
+    // Qt names the program's hidden leader as the owner of a dialog that has none, which a window manager
+    // takes for no owner at all. A dialog that names none belongs to the whole program instead: it floats
+    // over each of its windows, and is minimised alone.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (Display* display = x11 && QGuiApplication::platformName() == "xcb" ? x11->display() : nullptr) {
+        XDeleteProperty(display, winId(), XA_WM_TRANSIENT_FOR);
+        XFlush(display);
     }
 }
 

@@ -6,7 +6,8 @@
 
 namespace orvandel {
 
-/// A small window that floats over the main one. Closing only hides it, and it comes back where it was.
+/// A small window that floats over the main one, and is minimised on its own. Closing only hides it, and it
+/// comes back where it was.
 class ToolWindow : public QWidget {
 public:
     void setVisible(bool visible) override;
@@ -22,6 +23,8 @@ protected:
     bool isPlaced() const { return m_placed; }
 
 private:
+    void ownNoWindow();
+    void belongToTheProgram();
     void keepFrameOnScreen();
 
     WindowPlacement m_placement;

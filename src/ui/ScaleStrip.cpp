@@ -25,6 +25,8 @@ namespace orvandel {
 
 namespace {
 
+constexpr auto startHint = "Plot > Configure Port, then F6 connects and F7 plots.";
+
 /// Lets a control be `characters` wide where there is room, and half of that where there is not.
 QWidget* sized(QWidget* control, int characters, const QString& toolTip)
 {
@@ -98,6 +100,16 @@ QWidget* makeUserStatus(const WindowOptions& window, const DisplayOptions& displ
     auto* box = named<Readout>("txtUserStatus", window.txtUserStatus);
     box->setToolTip("Displays User Status Messages");
     box->setFocusPolicy(Qt::NoFocus);
+    // The start-up macro empties the box, which then shows how to begin. That hint is only for the screen: a
+    // printed page carries the status text. It goes for good with the first text that takes its place.
+    window.txtUserStatus.watch(box, [box, hinted = false](const std::string& text) mutable {
+        if (text.empty() && !hinted) {
+            hinted = true;
+            box->setPlaceholderText(startHint);
+        } else if (!text.empty() && !box->placeholderText().isEmpty()) {
+            box->setPlaceholderText({});
+        }
+    });
     const auto takePlotColours = [box, &display](Colour) {
         tint(*box, toQColor(display.colorBack), toQColor(display.colorText));
     };

@@ -118,6 +118,31 @@ TEST_F(PlotPictures, OnePlotPrintsLandscapeAndLeavesTheChosenOrientation)
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
 }
 
+TEST_F(PlotPictures, TheStatusLineSaysWhetherThePlotWasPrinted)
+{
+    Printing& printing = app().files.printing;
+    printToFile();
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { send("!PRNT"); }, ":Plot printed"},
+        {[&] { send("!MPRN ON\r!PSIZ 30\r!PRNT"); }, ":Plot added to the page"},
+        {[&] { printing.mnuPrintNow_Click(); }, ":Plot printed"},
+        {[&] { send("!PRNT\r!PRNT"); }, ":Plot added to the page"},
+        {[&] { printing.mnuPrintNow_Click(); }, ":Page of plots printed"},
+        {[&] { send("!PSIZ 0\r!PRNT"); }, " Plot not printed: The plot size must be above 0 %"},
+        {[&] { send("!PSIZ 30\r!PRNT\r!PRNT"); }, ":Plot added to the page"},
+        {[&] {
+             printing.printer().setOutputFileName(toQPath(folder / "missing/page.pdf"));
+             printing.mnuPrintNow_Click();
+         },
+         " Page of plots not printed: The printer cannot be opened"},
+    };
+    for (const auto& [print, status] : cases) {
+        print();
+        EXPECT_THAT(*app().reports.status, EndsWith(status));
+    }
+    settle();
+}
+
 TEST_F(PlotPictures, APrintThatFailsIsReportedAndDiscarded)
 {
     app().files.printing.printer().setOutputFileName(toQPath(folder / "missing/page.pdf"));

@@ -375,6 +375,33 @@ TEST_F(PlotFile, TheSaveDialogNeverOffersALogThatWasOpened)
     EXPECT_EQ(prompts.fileBoxes.back().path, folder / "Data/Untitled.plt");
 }
 
+TEST_F(PlotFile, TheBoxesStartAtTheLastNameThatWasSaved)
+{
+    PlotFiles& files = app().files.plotFiles;
+    const auto savedBy = [&](const std::string& path) {
+        prompts.files = {path};
+        files.mnuFileSavePlot_Click();
+    };
+    const auto boxesStartAt = [&](const std::string& path) {
+        prompts.fileBoxes.clear();
+        files.mnuFileSavePlot_Click();
+        files.mnuOpenPlot_Click();
+        ASSERT_THAT(prompts.fileBoxes, SizeIs(2));
+        EXPECT_EQ(prompts.fileBoxes[0].path, path) << "save";
+        EXPECT_EQ(prompts.fileBoxes[1].path, path) << "open";
+    };
+
+    boxesStartAt(folder / "Data/Untitled.plt");
+    savedBy(elsewhere / "missing/trial.plt");
+    boxesStartAt(folder / "Data/Untitled.plt");
+    savedBy(elsewhere / "run.plt");
+    boxesStartAt(elsewhere / "run.plt");
+    savedBy(elsewhere / "missing/trial.plt");
+    send("!SAVP missing/run");
+    boxesStartAt(elsewhere / "run.plt");
+    EXPECT_THAT(prompts.takeTexts(), Each("An unspecified error occured."));
+}
+
 TEST_F(PlotFile, AFailedSaveSaysSo)
 {
     send("!SAVP missing/run");

@@ -261,6 +261,27 @@ TEST_F(MainWindow, AStatusThatIsCutIsGivenWholeAsTheTooltip)
     }
 }
 
+TEST_F(MainWindow, TheStartHintIsShownInTheEmptyStatusBoxAndNeverTakenForItsText)
+{
+    folder.ship("Macro/startup.vqm");
+    const auto& box = find<QLineEdit>("txtUserStatus");
+    const std::string hint = "Plot > Configure Port, then F6 connects and F7 plots.";
+    const struct {
+        std::string lines;
+        std::string status;
+        std::string shown;
+    } cases[] = {
+        {"", "User Status", ""},
+        {"!MACR STARTUP", "", hint},
+        {"!STAT Oven on", "Oven on", ""},
+        {"!STAT", "", ""},
+    };
+    for (const auto& [lines, status, shown] : cases) {
+        EXPECT_EQ(replyTo(lines + "\r!SEND (STATUS)"), status) << lines << ", as the page prints it";
+        EXPECT_EQ(toBytes(box.placeholderText()), shown) << lines;
+    }
+}
+
 TEST_F(MainWindow, TakesItsShareOfTheScreen)
 {
     QWidget& window = app().mainWindow;

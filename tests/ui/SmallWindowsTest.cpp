@@ -4,6 +4,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QWindow>
 
 namespace orvandel {
 
@@ -141,6 +142,19 @@ TEST_F(SmallWindow, StoredPlacementKeepsEachWindowWholeAndOnTheScreen)
         window.showMinimized();
         app().mainWindow.savePlacements();
         EXPECT_EQ(stored.getNumber(prefix + "Left", 0), 9e6);
+    }
+}
+
+TEST_F(SmallWindow, EachToolWindowBelongsToNoOtherWindowSoThatItIsMinimisedAlone)
+{
+    for (const char* name : {"frmOptions", "frmLog", "frmMsgs", "frmValues", "frmMacro"}) {
+        QWidget& window = find(name);
+        for (int shown = 0; shown < 2; ++shown) {
+            window.show();
+            EXPECT_EQ(window.windowHandle()->transientParent(), nullptr) << name;
+            window.close();
+        }
+        EXPECT_EQ(window.parentWidget(), &app().mainWindow) << name << " still closes with the main window";
     }
 }
 
