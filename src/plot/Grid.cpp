@@ -208,6 +208,17 @@ private:
         return (font.metrics.tightBoundingRect(text).translated(at) | onScreen).toAlignedRect();
     }
 
+    /// Where a text starts whose ink ends at `right`, or as near to it as the picture's left edge lets it.
+    /// The ink of a scaled screen may reach past the advance, and a start rounded to the pixel may move it on
+    /// by half a pixel: that much would touch the line beside a narrow gap.
+    double rightAligned(const Font& font, double right, const QString& text) const
+    {
+        const double x = std::round(right - font.metrics.horizontalAdvance(text));
+        const QRectF box = inkBox(font, QPointF(x, 0), text);
+        const double overshoot = std::max(0.0, std::ceil(box.right() - right));
+        return x - std::min(overshoot, std::max(0.0, std::floor(box.left() - m_inside.left())));
+    }
+
     /// Says whether the text was clear to go there.
     bool place(const Font& font, double x, double baseline, const QString& text)
     {
@@ -230,8 +241,7 @@ private:
         for (const auto& [y, text] : rows) {
             if (y < free)
                 continue;
-            if (place(font, right - font.metrics.horizontalAdvance(text), y + font.metrics.capHeight() / 2,
-                      text))
+            if (place(font, rightAligned(font, right, text), y + font.metrics.capHeight() / 2, text))
                 m_valuesBottom = m_layout.texts.back().box.bottom();
             free = y + font.metrics.ascent() + 1;
         }
