@@ -177,7 +177,7 @@ private:
     /// The font whose size is the picture's width over `divisor`, or less until `fits` says yes.
     Font chooseFont(double divisor, auto fits) const
     {
-        double points = std::max(m_size.width() * twipsPerPixel / divisor, m_smallest);
+        double points = std::max(m_size.width() * twipsPerPixel * m_style.textScale / divisor, m_smallest);
         // Two lines share the bottom margin, and the other texts should not outgrow them.
         const double tallest = (m_size.height() - m_area.bottom() - m_gap) / 2.2 / pixelsPerPoint;
         points = std::max(std::min(points, tallest * 1250 / divisor), m_smallest);
@@ -360,9 +360,14 @@ void drawGrid(const Target& target, GridStyle style)
 {
     const QRectF area = target.picture.toPixels(target.axes.graduatedArea());
     target.picture.paintLater([size = target.picture.size(), area, axes = target.axes,
-                               style = std::move(style)](QPainter& painter) {
-        paint(painter, layOutGrid(size, painter.device()->devicePixelRatio(), area, axes, style),
-              style.colorText);
+                               isObject = target.isObject,
+                               style = std::move(style)](QPainter& painter) mutable {
+        const double pixelRatio = painter.device()->devicePixelRatio();
+        // The plot's texts grow with the screen's scale, as the window's own do. Those of an object keep to
+        // its size on the panel, as the object's other texts do.
+        if (!isObject)
+            style.textScale = pixelRatio;
+        paint(painter, layOutGrid(size, pixelRatio, area, axes, style), style.colorText);
     });
 }
 

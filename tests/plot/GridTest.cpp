@@ -183,5 +183,33 @@ TEST_F(GridTexts, AreLeftOutAtAScaleOnlyWhereTheyAreAtOneToOne)
     }
 }
 
+TEST_F(GridTexts, OfThePlotGrowWithTheScreensScaleWhereThereIsRoom)
+{
+    // The same 1280 x 692 pixels of the screen at each scale: the plot's texts grow as the window's own do,
+    // and an object's keep to its size on the panel.
+    const auto tallestText = [&](double pixelRatio, bool isObject) {
+        const QSize size = (QSizeF(1280, 692) / pixelRatio).toSize();
+        QImage images[2];
+        for (const bool showScales : {true, false}) {
+            Picture picture;
+            picture.resize(size, pixelRatio);
+            picture.clear(Qt::white);
+            picture.setScale(axes.scale(false));
+            GridStyle grid = style(false);
+            grid.showScales = showScales;
+            drawGrid({picture, axes, isObject}, grid);
+            images[showScales] = picture.image().copy();
+        }
+        const TextInk ink = textInk(images[true], images[false]);
+        EXPECT_EQ(ink.texts.size(), 24U) << pixelRatio;
+        return std::ranges::max(ink.texts, {}, &QRect::height).height();
+    };
+    const int atOne = tallestText(1, false);
+    for (const double pixelRatio : {1.25, 1.5, 2.0}) {
+        EXPECT_GE(tallestText(pixelRatio, false), atOne * (1 + (pixelRatio - 1) / 2)) << pixelRatio;
+        EXPECT_LE(tallestText(pixelRatio, true), atOne + 2) << pixelRatio;
+    }
+}
+
 } // namespace
 } // namespace orvandel
