@@ -177,7 +177,7 @@ private:
     /// The font whose size is the picture's width over `divisor`, or less until `fits` says yes.
     Font chooseFont(double divisor, auto fits) const
     {
-        double points = std::max(m_size.width() * twipsPerPixel / divisor, m_smallest);
+        double points = std::max(m_size.width() * twipsPerPixel * m_style.textScale / divisor, m_smallest);
         // Two lines share the bottom margin, and the other texts should not outgrow them.
         const double tallest = (m_size.height() - m_area.bottom() - m_gap) / 2.2 / pixelsPerPoint;
         points = std::max(std::min(points, tallest * 1250 / divisor), m_smallest);
@@ -208,6 +208,17 @@ private:
         return (font.metrics.tightBoundingRect(text).translated(at) | onScreen).toAlignedRect();
     }
 
+    /// Where a text starts whose ink ends at `right`, or as near to it as the picture's left edge lets it.
+    /// The ink of a scaled screen may reach past the advance, and a start rounded to the pixel may move it on
+    /// by half a pixel: that much would touch the line beside a narrow gap.
+    double rightAligned(const Font& font, double right, const QString& text) const
+    {
+        const double x = std::round(right - font.metrics.horizontalAdvance(text));
+        const QRectF box = inkBox(font, QPointF(x, 0), text);
+        const double overshoot = std::max(0.0, std::ceil(box.right() - right));
+        return x - std::min(overshoot, std::max(0.0, std::floor(box.left() - m_inside.left())));
+    }
+
     /// Says whether the text was clear to go there.
     bool place(const Font& font, double x, double baseline, const QString& text)
     {
@@ -230,8 +241,7 @@ private:
         for (const auto& [y, text] : rows) {
             if (y < free)
                 continue;
-            if (place(font, right - font.metrics.horizontalAdvance(text), y + font.metrics.capHeight() / 2,
-                      text))
+            if (place(font, rightAligned(font, right, text), y + font.metrics.capHeight() / 2, text))
                 m_valuesBottom = m_layout.texts.back().box.bottom();
             free = y + font.metrics.ascent() + 1;
         }
@@ -350,9 +360,14 @@ void drawGrid(const Target& target, GridStyle style)
 {
     const QRectF area = target.picture.toPixels(target.axes.graduatedArea());
     target.picture.paintLater([size = target.picture.size(), area, axes = target.axes,
-                               style = std::move(style)](QPainter& painter) {
-        paint(painter, layOutGrid(size, painter.device()->devicePixelRatio(), area, axes, style),
-              style.colorText);
+                               isObject = target.isObject,
+                               style = std::move(style)](QPainter& painter) mutable {
+        const double pixelRatio = painter.device()->devicePixelRatio();
+        // The plot's texts grow with the screen's scale, as the window's own do. Those of an object keep to
+        // its size on the panel, as the object's other texts do.
+        if (!isObject)
+            style.textScale = pixelRatio;
+        paint(painter, layOutGrid(size, pixelRatio, area, axes, style), style.colorText);
     });
 }
 

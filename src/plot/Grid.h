@@ -33,6 +33,8 @@ struct GridStyle {
     std::string xLabel;
     double timeDivisor;
     TimeFormat timeFormat;
+    /// How many times their size the texts are drawn, before they are fitted to the room.
+    double textScale = 1;
 };
 
 /// What a grid shows, in the pixels of its picture.

@@ -33,6 +33,8 @@ QWidget* sized(QWidget* control, int characters, const QString& toolTip)
     const int width = control->fontMetrics().horizontalAdvance('0') * characters;
     control->setMinimumWidth(width / 2);
     control->setMaximumWidth(width);
+    // Only its share of what room there is, so that the user status box is not cut first.
+    control->setSizePolicy(QSizePolicy::Ignored, control->sizePolicy().verticalPolicy());
     control->setToolTip(toolTip);
     return control;
 }
@@ -149,9 +151,11 @@ ScaleStrip::ScaleStrip(const MainWindowNeeds& needs)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(6, 4, 6, 4);
     row->setSpacing(4);
+    // The user status box has the largest share of the room, so that a hint of a line reads whole on a small
+    // screen.
     row->addWidget(sized(cboASpans, 17, "Analog span: minimum,maximum"), 1);
     row->addWidget(sized(cboTSpans, 17, "Time span: minimum,maximum"), 1);
-    row->addWidget(makeUserStatus(needs.windowOptions, needs.displayOptions), 1);
+    row->addWidget(makeUserStatus(needs.windowOptions, needs.displayOptions), 6);
     row->addWidget(sized(txtGetD, 11, "Data box 0: a value that the microcontroller can ask for"), 1);
     row->addWidget(sized(PbarPoints, 12, "Displays amount of data points stored"), 1);
     row->addWidget(sized(PbarQue, 12, "Displays amount of data in queue"), 1);

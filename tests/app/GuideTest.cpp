@@ -6,6 +6,8 @@
 #include "platform/Number.h"
 #include "platform/TextFile.h"
 #include "plot/Drawings.h"
+#include "plot/Pages.h"
+#include "plot/Plot.h"
 #include "support/Program.h"
 
 #include <QApplication>
@@ -165,6 +167,59 @@ TEST_F(ShippedProgram, TheDemoPlotsOnPastTheEndOfItsAxisAndItsHistory)
     queue("!NEWP");
     wait(8s);
     EXPECT_THAT(reports(), IsEmpty());
+}
+
+TEST_F(ShippedProgram, TheDemosLegendStandsClearOfItsSwatchesAndTheTopLineOnASmallWindow)
+{
+    // The plot of the demo in a window of 640 x 400, the whole of a screen of 1280 x 800 at a scale of 2.
+    form_run(app(), "demo.vqm");
+    settle();
+    app().plot.resizePages({474, 214}, 2);
+    const QImage page = app().plot.pages().PicData.image().copy();
+
+    const QRgb paper = qRgb(255, 255, 255);
+    const QRgb grid = page.pixel(page.width() / 2, page.height() / 2 - 1) == paper
+                          ? page.pixel(page.width() / 2, page.height() / 2)
+                          : page.pixel(page.width() / 2, page.height() / 2 - 1);
+    const auto onRow = [&](int y, QRgb colour) {
+        int count = 0;
+        for (int x = 0; x < page.width(); ++x)
+            count += page.pixel(x, y) == colour;
+        return count;
+    };
+    int topLine = 0;
+    while (topLine < page.height() && onRow(topLine, grid) < page.width() / 2)
+        ++topLine;
+    ASSERT_LT(topLine, page.height() / 2);
+
+    // Above the top line, each swatch is a block of its own colour; all else that is not paper is text.
+    // The colours are written blue first.
+    const std::set<QRgb> swatchColours{qRgb(0xE8, 0x5B, 0x2A), qRgb(0xF0, 0xA8, 0x20), qRgb(0x18, 0xA0, 0x6E),
+                                       qRgb(0x2A, 0x7A, 0xE8), qRgb(0x80, 0x80, 0x80)};
+    std::vector<QRect> swatches;
+    for (const QRgb colour : swatchColours) {
+        QRect box;
+        for (int y = 0; y < topLine; ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (page.pixel(x, y) == colour)
+                    box |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(box.isEmpty()) << std::hex << colour;
+        swatches.push_back(box);
+    }
+    const int left = std::ranges::min(swatches, {}, &QRect::left).left();
+    int onSwatches = 0;
+    int onTheLine = 0;
+    for (int y = 0; y < topLine; ++y) {
+        for (int x = left; x < page.width(); ++x) {
+            const QRgb pixel = page.pixel(x, y);
+            if (pixel == paper || swatchColours.contains(pixel))
+                continue;
+            onSwatches += std::ranges::any_of(swatches, [&](const QRect& s) { return s.contains(x, y); });
+            onTheLine += y >= topLine - 2;
+        }
+    }
+    EXPECT_EQ(onSwatches, 0);
+    EXPECT_EQ(onTheLine, 0);
 }
 
 TEST_F(ShippedProgram, TheDemosOvenFollowsItsControls)

@@ -1,5 +1,7 @@
 #include "objects/ObjectProgram.h"
 #include "objects/kinds/PlotAreaObject.h"
+#include "objects/views/ObjectView.h"
+#include "objects/views/ViewFactory.h"
 
 namespace orvandel {
 namespace {
@@ -84,6 +86,36 @@ TEST_F(ObjectPictures, ALowPlotAreaShowsItsLabelsWholeOnFreeGroundOrLeavesOutWha
         EXPECT_EQ(onOtherText, 0) << size;
         EXPECT_LT(lowest, named.height() - 1) << size << ": the time label is cut";
         instruct({"Bare.DEL", "Named.DEL"});
+    }
+}
+
+TEST_F(ObjectPictures, APlotAreaIsShownAPixelOfItsPictureToAPixelOfTheScreenAtEveryScale)
+{
+    // The view paints onto a screen of its pixel ratio, on which it is a fraction of a pixel wider and higher
+    // than a whole number, and at a place between the screen's pixels. It shows each pixel of the grid's
+    // colour that its picture holds. A picture stretched over the view showed none at 1.25, and few at 1.5.
+    const auto gridPixels = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixel(x, y) == qRgb(0, 128, 0);
+        return count;
+    };
+    for (const double pixelRatio : {1.0, 1.25, 1.5, 2.0}) {
+        objects().setMetrics({QSize(1000, 500), pixelRatio, 1000});
+        instruct({"oPlot.P=10,90,30.1,40.2,0,10,0,10,,,,Time,Volts"});
+        QWidget panel;
+        ObjectView* view = makeView(objects().objTable.named("P").at(0), objects(), app().plot, &panel);
+        view->catchUpNow();
+        ASSERT_EQ(view->size(), QSize(301, 201));
+        QImage screen((QSizeF(310, 210) * pixelRatio).toSize(), QImage::Format_RGB32);
+        screen.setDevicePixelRatio(pixelRatio);
+        screen.fill(Qt::white);
+        view->render(&screen, QPoint(3, 3));
+        const int held = gridPixels(object<PlotAreaObject>("P").picture().image());
+        EXPECT_GT(held, 1000) << pixelRatio;
+        EXPECT_EQ(gridPixels(screen), held) << pixelRatio;
+        instruct({"P.DEL"});
     }
 }
 

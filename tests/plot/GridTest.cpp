@@ -172,5 +172,44 @@ TEST_F(GridTexts, AllAreDrawnWhereThereIsRoom)
             EXPECT_EQ(inkOf(size, pixelRatio, style(false)).texts.size(), 24U) << nameOf(size, pixelRatio);
 }
 
+TEST_F(GridTexts, AreLeftOutAtAScaleOnlyWhereTheyAreAtOneToOne)
+{
+    // At 1.25 and 1.5 the values of these areas, "10.0" among them, reached the line beside a narrow gap once
+    // their ink was rounded to the screen. 307 x 367 is a plot of 30 by 70 % on a window of 1024 x 640.
+    for (const QSize size : {QSize(307, 367), QSize(250, 200), QSize(234, 180), QSize(246, 61)}) {
+        const std::size_t atOne = inkOf(size, 1, style(false)).texts.size();
+        for (const double pixelRatio : pixelRatios)
+            EXPECT_EQ(inkOf(size, pixelRatio, style(false)).texts.size(), atOne) << nameOf(size, pixelRatio);
+    }
+}
+
+TEST_F(GridTexts, OfThePlotGrowWithTheScreensScaleWhereThereIsRoom)
+{
+    // The same 1280 x 692 pixels of the screen at each scale: the plot's texts grow as the window's own do,
+    // and an object's keep to its size on the panel.
+    const auto tallestText = [&](double pixelRatio, bool isObject) {
+        const QSize size = (QSizeF(1280, 692) / pixelRatio).toSize();
+        QImage images[2];
+        for (const bool showScales : {true, false}) {
+            Picture picture;
+            picture.resize(size, pixelRatio);
+            picture.clear(Qt::white);
+            picture.setScale(axes.scale(false));
+            GridStyle grid = style(false);
+            grid.showScales = showScales;
+            drawGrid({picture, axes, isObject}, grid);
+            images[showScales] = picture.image().copy();
+        }
+        const TextInk ink = textInk(images[true], images[false]);
+        EXPECT_EQ(ink.texts.size(), 24U) << pixelRatio;
+        return std::ranges::max(ink.texts, {}, &QRect::height).height();
+    };
+    const int atOne = tallestText(1, false);
+    for (const double pixelRatio : {1.25, 1.5, 2.0}) {
+        EXPECT_GE(tallestText(pixelRatio, false), atOne * (1 + (pixelRatio - 1) / 2)) << pixelRatio;
+        EXPECT_LE(tallestText(pixelRatio, true), atOne + 2) << pixelRatio;
+    }
+}
+
 } // namespace
 } // namespace orvandel

@@ -282,6 +282,19 @@ TEST_F(MainWindow, TheStartHintIsShownInTheEmptyStatusBoxAndNeverTakenForItsText
     }
 }
 
+TEST_F(MainWindow, TheUserStatusBoxShowsTheStartHintWhole)
+{
+    // 853 pixels are the width of a screen of 1280 at a scale of 1.5, where the hint was cut after "F6 co".
+    QWidget& window = app().mainWindow;
+    window.resize(853, 533);
+    activate(window);
+    send("!STAT Plot > Configure Port, then F6 connects and F7 plots.");
+    const auto& box = find<QLineEdit>("txtUserStatus");
+    const int needed =
+        box.fontMetrics().horizontalAdvance(box.text()) + 2 * box.fontMetrics().averageCharWidth();
+    EXPECT_GE(box.width(), needed);
+}
+
 TEST_F(MainWindow, TakesItsShareOfTheScreen)
 {
     QWidget& window = app().mainWindow;

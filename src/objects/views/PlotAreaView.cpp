@@ -23,16 +23,19 @@ PlotAreaView::PlotAreaView(ObjectPointer object, const PanelMetrics& metrics, QW
 
 void PlotAreaView::catchUp()
 {
-    // The picture may be stretched over the view, so all of it is repainted.
-    model().picture().takeChangedArea();
-    update();
+    // The outline lies over the picture's edge, so a change there repaints it too.
+    update(model().picture().takeChangedArea().adjusted(-1, -1, 1, 1));
 }
 
 void PlotAreaView::paintEvent(QPaintEvent*)
 {
+    // The picture has a pixel for each of the screen's, as the main plot's has, and is drawn one to one: a
+    // picture stretched over the view would smear every line and text over two or three pixels at 125 %.
+    Picture& picture = model().picture();
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), model().picture().image());
+    if (picture.size() != size())
+        painter.fillRect(rect(), picture.background());
+    painter.drawImage(0, 0, picture.image());
     paintPlate(painter, rect(), Qt::NoBrush, Look::outline, 0);
 }
 
