@@ -150,7 +150,8 @@ TEST_F(Passwords, ALockedKeyringIsAskedOnceAStartAndAgainAtEachConnectAfterIt)
     keyring.locked = true;
     const int before = keyring.uses;
     restart();
-    // The start asked for the TCP password, and connected with what it was told.
+    // The start asked the keyring once, for the TCP password; the upload password and its connection took
+    // that answer.
     EXPECT_EQ(keyring.uses, before + 1);
     EXPECT_THAT(app().passwords.unread("FTPPASS"), HasSubstr("may be locked"));
     EXPECT_EQ(*app().link.lblStatus, "No password- Not Connected");
