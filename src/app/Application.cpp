@@ -17,9 +17,10 @@ Application::Application(const Environment& environment)
     , guard(folder, resolvePath(folderOf(environment.settingsFile)), state.macroFiles, state.security,
             environment.prompts)
     , fileTypes(environment.programPath, store.section(), environment.shell, environment.prompts)
-    , link({environment.clock, environment.prompts, environment.keyring, environment.SerialComm, store,
-            reports, state.rawdatain, state.inputOptions, state.security})
-    , upload(store, environment.keyring, environment.prompts)
+    , passwords(store.section(), environment.keyring, environment.prompts)
+    , link({environment.clock, environment.prompts, passwords, environment.SerialComm, store, reports,
+            state.rawdatain, state.inputOptions, state.security})
+    , upload(store, passwords)
     , macros({
           .clock = environment.clock,
           .prompts = environment.prompts,

@@ -54,6 +54,8 @@ public:
     FileGuard guard;
     FileTypes fileTypes;
 
+    /// Those of the link and of the upload settings, which share the keyring's answer at the start.
+    SavedPasswords passwords;
     Link link;
     UploadSettings upload;
     MacroEngine macros;

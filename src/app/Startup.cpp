@@ -87,6 +87,7 @@ void form_run(Application& app, std::string_view commandLine)
         app.state.plotOptions.mnuPlotData = true;
         app.link.connect(Link::Queue::Keep);
     }
+    app.passwords.startIsOver();
 }
 
 int Main(Application& app, std::string_view commandLine)

@@ -11,8 +11,10 @@ class Keyring {
 public:
     virtual ~Keyring() = default;
 
-    /// Nothing where the entry is absent. Throws `Error`, with the reason, where no keyring answers or the
-    /// entry holds a character beyond Latin-1, which no password of this program has.
+    /// Nothing where the entry is absent, and also where the keyring is locked or the user cancelled its
+    /// unlock, since the desktop's keyring says no more than that it found none. Throws `Error`, with the
+    /// reason, where no keyring answers or the entry holds a character beyond Latin-1, which no password of
+    /// this program has.
     virtual std::optional<std::string> read(std::string_view name) = 0;
     /// An empty password removes the entry. Throws `Error`, with the keyring's reason, where there is no
     /// keyring or it will not take the password.

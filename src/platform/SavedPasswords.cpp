@@ -10,6 +10,9 @@ namespace orvandel {
 
 namespace {
 
+constexpr std::string_view shutKeyring = "The keyring gave none: it may be locked, or its unlock was "
+                                         "cancelled, or it no longer holds the password.";
+
 std::string flagOf(std::string_view name)
 {
     return concat(name, "_InKeyring");
@@ -48,21 +51,39 @@ std::string SavedPasswords::load(std::string_view name)
 
 std::string SavedPasswords::loadFromKeyring(std::string_view name)
 {
+    if (m_keyringShut)
+        return notRead(name, shutKeyring);
     try {
-        auto password = m_keyring.read(name).value_or("");
-        m_unread.erase(std::string(name));
-        return password;
+        if (auto password = m_keyring.read(name)) {
+            m_unread.erase(std::string(name));
+            return *password;
+        }
     } catch (const Error& error) {
-        m_unread.insert_or_assign(std::string(name),
-                                  concat("It is kept in the keyring, and could not be read: ", error.what()));
-        return {};
+        return notRead(name, error.what());
     }
+    // The settings say that it is kept, so the keyring is locked, or the user cancelled its unlock: the
+    // keyring tells neither from an absent entry.
+    m_keyringShut = m_starting;
+    return notRead(name, shutKeyring);
+}
+
+std::string SavedPasswords::notRead(std::string_view name, std::string_view reason)
+{
+    m_unread.insert_or_assign(std::string(name),
+                              concat("It is kept in the keyring, and could not be read: ", reason));
+    return {};
 }
 
 std::string SavedPasswords::unread(std::string_view name) const
 {
     const auto entry = m_unread.find(name);
     return entry == m_unread.end() ? std::string() : entry->second;
+}
+
+void SavedPasswords::startIsOver()
+{
+    m_starting = false;
+    m_keyringShut = false;
 }
 
 void SavedPasswords::save(std::string_view name, std::string_view password, std::string_view what)

@@ -34,7 +34,7 @@ std::string binaryForm(std::string_view text)
 } // namespace
 
 Link::Link(const Needs& needs)
-    : settings(needs.store, needs.keyring, needs.prompts, needs.rawdatain)
+    : settings(needs.store, needs.passwords, needs.rawdatain)
     , lblRX(needs.clock)
     , lblTX(needs.clock)
     , m_prompts(needs.prompts)

@@ -23,7 +23,7 @@ public:
     struct Needs {
         Clock& clock;
         Prompts& prompts;
-        Keyring& keyring;
+        SavedPasswords& passwords;
         SerialPort& SerialComm;
         SettingsStore& store;
         Reports& reports;

@@ -9,9 +9,9 @@
 
 namespace orvandel {
 
-PortSettings::PortSettings(SettingsStore& store, Keyring& keyring, Prompts& prompts, InputBuffer& rawdatain)
+PortSettings::PortSettings(SettingsStore& store, SavedPasswords& passwords, InputBuffer& rawdatain)
     : m_stored(store.section())
-    , m_passwords(m_stored, keyring, prompts)
+    , m_passwords(passwords)
     , m_buffer(rawdatain)
 {
     reloadLineDefaults();

@@ -17,7 +17,7 @@ public:
     static constexpr int numberedPorts = 9;
 
     /// Starts with the stored defaults, and gives the input buffer its stored queue size.
-    PortSettings(SettingsStore& store, Keyring& keyring, Prompts& prompts, InputBuffer& rawdatain);
+    PortSettings(SettingsStore& store, SavedPasswords& passwords, InputBuffer& rawdatain);
 
     /// For a new plot: goes back to the stored baud rate, frame, queue size, "DTR" and "RTS". The queue size
     /// stays above what is queued.
@@ -66,7 +66,7 @@ public:
 
 private:
     SettingsStore::Section m_stored;
-    SavedPasswords m_passwords;
+    SavedPasswords& m_passwords;
     InputBuffer& m_buffer;
 };
 

@@ -20,9 +20,9 @@ constexpr StoredField plainFields[] = {
 
 } // namespace
 
-UploadSettings::UploadSettings(SettingsStore& store, Keyring& keyring, Prompts& prompts)
+UploadSettings::UploadSettings(SettingsStore& store, SavedPasswords& passwords)
     : m_stored(store.section())
-    , m_passwords(m_stored, keyring, prompts)
+    , m_passwords(passwords)
 {
     for (const auto& field : plainFields)
         this->*field.setting = m_stored.get(field.name, field.fallback);

@@ -11,7 +11,7 @@ class InstructionTable;
 class UploadSettings {
 public:
     /// Starts with the stored defaults.
-    UploadSettings(SettingsStore& store, Keyring& keyring, Prompts& prompts);
+    UploadSettings(SettingsStore& store, SavedPasswords& passwords);
 
     /// Stores them as the defaults.
     void cmdFTPSet_Click();
@@ -27,7 +27,7 @@ public:
 
 private:
     SettingsStore::Section m_stored;
-    SavedPasswords m_passwords;
+    SavedPasswords& m_passwords;
 };
 
 } // namespace orvandel

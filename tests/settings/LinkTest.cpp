@@ -207,7 +207,9 @@ TEST_F(SerialLink, StoresItsDefaultsAndANewPlotGoesBackToThem)
     EXPECT_EQ(store.section().get("Baud"), "-1");
     EXPECT_EQ(store.section().get("Bits"), "3");
 
-    const PortSettings restarted(store, keyring, prompts, state.rawdatain);
+    SavedPasswords passwordsAtRestart(store.section(), keyring, prompts);
+
+    const PortSettings restarted(store, passwordsAtRestart, state.rawdatain);
     EXPECT_EQ(restarted.serial(), (SerialSettings{"/dev/ttyACM0", "115200", "N", "7", "1", true}));
     EXPECT_TRUE(restarted.chkRTS_ON && !restarted.chkDTR);
     EXPECT_EQ(keyring.uses, 0);

@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/Startup.h"
 #include "platform/GatewayProtocol.h"
 #include "settings/pages/PortPage.h"
 #include "support/Program.h"
@@ -17,6 +18,7 @@ using namespace testing;
 /// A password box of the configuration and the "Set as default" that saves it.
 struct SavedBox {
     std::string_view what;
+    std::string_view key;
     Setting<std::string>& (*box)(Application&);
     void (*save)(Application&);
 };
@@ -41,7 +43,21 @@ void saveUpload(Application& app)
     app.upload.cmdFTPSet_Click();
 }
 
-const SavedBox savedBoxes[] = {{"TCP password", tcpBox, saveTcp}, {"upload password", uploadBox, saveUpload}};
+const SavedBox savedBoxes[] = {{"TCP password", "PSWD", tcpBox, saveTcp},
+                               {"upload password", "FTPPASS", uploadBox, saveUpload}};
+
+/// A keyring that keeps a kept password back, and the reason that the program then gives.
+struct Withheld {
+    std::string_view what;
+    bool answers;
+    bool locked;
+    std::string_view reason;
+};
+
+const Withheld withheld[] = {
+    {"not answering", false, false, "No keyring service is running."},
+    {"locked, or its unlock cancelled", true, true, "it may be locked, or its unlock was cancelled"},
+};
 
 class Passwords : public Program {
 protected:
@@ -50,11 +66,23 @@ protected:
         app().store.flush();
         return elsewhere.read("settings/OrvandelV3.conf");
     }
+
+    void withhold(const Withheld& how)
+    {
+        keyring.available = how.answers;
+        keyring.locked = how.locked;
+    }
+
+    void release()
+    {
+        keyring.available = true;
+        keyring.locked = false;
+    }
 };
 
 TEST_F(Passwords, OneThatNoKeyringTakesIsUsedForThisRunAndWrittenNowhere)
 {
-    for (const auto& [what, box, save] : savedBoxes) {
+    for (const auto& [what, key, box, save] : savedBoxes) {
         SCOPED_TRACE(what);
         const int uses = keyring.uses;
         save(app());
@@ -91,63 +119,100 @@ TEST_F(Passwords, OneThatNoKeyringTakesIsUsedForThisRunAndWrittenNowhere)
     EXPECT_EQ(app().link.settings.password(), defaultGatewayPassword);
 }
 
-TEST_F(Passwords, OneKeptInAKeyringThatDoesNotAnswerIsNeverReplacedByAnEmptyBox)
+TEST_F(Passwords, OneThatTheKeyringKeepsBackIsNeverReplacedByAnEmptyBox)
 {
-    for (const auto& [what, box, save] : savedBoxes) {
-        SCOPED_TRACE(what);
-        box(app()) = "kept-pw";
-        save(app());
-        keyring.available = false;
-        restart();
-        EXPECT_EQ(*box(app()), "");
-        save(app());
-        keyring.available = true;
-        restart();
-        EXPECT_EQ(*box(app()), "kept-pw");
+    for (const auto& how : withheld) {
+        for (const auto& [what, key, box, save] : savedBoxes) {
+            SCOPED_TRACE(concat(what, ", keyring ", how.what));
+            box(app()) = "kept-pw";
+            save(app());
+            withhold(how);
+            restart();
+            EXPECT_EQ(*box(app()), "");
+            EXPECT_THAT(app().passwords.unread(key), HasSubstr(how.reason));
+            save(app());
+            EXPECT_TRUE(app().store.section().getBool(concat(key, "_InKeyring"), false));
+            EXPECT_THAT(keyring.passwords, Contains(Pair(key, "kept-pw")));
+            release();
+            restart();
+            EXPECT_EQ(*box(app()), "kept-pw");
+        }
     }
     EXPECT_THAT(prompts.takeTexts(), Not(Contains(HasSubstr("could not be saved"))));
+}
+
+TEST_F(Passwords, ALockedKeyringIsAskedOnceAStartAndAgainAtEachConnectAfterIt)
+{
+    for (const auto& [what, key, box, save] : savedBoxes) {
+        box(app()) = concat(key, "-pw");
+        save(app());
+    }
+    keyring.locked = true;
+    const int before = keyring.uses;
+    restart();
+    // The start asked the keyring once, for the TCP password; the upload password and its connection took
+    // that answer.
+    EXPECT_EQ(keyring.uses, before + 1);
+    EXPECT_THAT(app().passwords.unread("FTPPASS"), HasSubstr("may be locked"));
+    EXPECT_EQ(*app().link.lblStatus, "No password- Not Connected");
+
+    form_run(app(), "");
+    queue("!CONN ON");
+    EXPECT_EQ(keyring.uses, before + 2);
+    keyring.locked = false;
+    queue("!CONN ON");
+    EXPECT_EQ(keyring.uses, before + 3);
+    EXPECT_EQ(*app().link.settings.txtPassword, "PSWD-pw");
+    EXPECT_EQ(*app().link.settings.unreadPassword, "");
 }
 
 TEST_F(Passwords, AnEmptyBoxSendsNoOtherPasswordInPlaceOfOneThatCouldNotBeRead)
 {
     app().link.settings.txtPassword = "kept-pw";
     app().link.settings.cmdTCPDef_Click();
-    keyring.available = false;
-    restart();
-    settle();
-
-    // The start connects over TCP, as saved.
-    Link& link = app().link;
-    EXPECT_EQ(*link.lblStatus, "No password- Not Connected");
-    EXPECT_FALSE(link.mnuConnect);
-    ASSERT_THAT(prompts.boxes, SizeIs(1));
-    EXPECT_EQ(prompts.boxes[0].text, "The TCP connection was not made.");
-    EXPECT_THAT(prompts.boxes[0].detail, AllOf(HasSubstr("keyring"), HasSubstr(keyring.refusal)));
-    const PortPage page(link, state().rawdatain);
-    const auto& box = child<QLineEdit>(page, "txtPassword");
-    EXPECT_EQ(box.placeholderText(), "Saved password not read");
-    EXPECT_THAT(box.toolTip().toStdString(), HasSubstr(keyring.refusal));
-
-    // Once the keyring answers, the next connection finds the kept password there.
-    keyring.available = true;
     QTcpServer tcpServer;
     tcpServer.listen(QHostAddress::LocalHost);
-    link.settings.txtIP = "127.0.0.1";
-    link.settings.txtPort = std::to_string(tcpServer.serverPort());
-    queue("!CONN ON");
-    ASSERT_TRUE(eventually([&] { return tcpServer.hasPendingConnections(); }));
-    QTcpSocket* gateway = tcpServer.nextPendingConnection();
-    ASSERT_TRUE(eventually([&] { return gateway->bytesAvailable() >= 7; }));
-    EXPECT_EQ(gateway->readAll().toStdString(), "kept-pw");
-    EXPECT_EQ(box.placeholderText(), "Default password");
-    queue("!CONN OFF");
+    for (const auto& how : withheld) {
+        SCOPED_TRACE(how.what);
+        withhold(how);
+        prompts.boxes.clear();
+        restart();
+        settle();
+
+        // The start connects over TCP, as saved.
+        Link& link = app().link;
+        EXPECT_EQ(*link.lblStatus, "No password- Not Connected");
+        EXPECT_FALSE(link.mnuConnect);
+        ASSERT_THAT(prompts.boxes, SizeIs(1));
+        EXPECT_EQ(prompts.boxes[0].text, "The TCP connection was not made.");
+        EXPECT_THAT(prompts.boxes[0].detail, AllOf(HasSubstr("keyring"), HasSubstr(how.reason)));
+        const PortPage page(link, state().rawdatain);
+        const auto& box = child<QLineEdit>(page, "txtPassword");
+        EXPECT_EQ(box.placeholderText(), "Saved password not read");
+        EXPECT_THAT(box.toolTip().toStdString(), HasSubstr(how.reason));
+        form_run(app(), "");
+
+        // Once the keyring answers, the next connection finds the kept password there.
+        release();
+        link.settings.txtIP = "127.0.0.1";
+        link.settings.txtPort = std::to_string(tcpServer.serverPort());
+        queue("!CONN ON");
+        ASSERT_TRUE(eventually([&] { return tcpServer.hasPendingConnections(); }));
+        QTcpSocket* gateway = tcpServer.nextPendingConnection();
+        ASSERT_TRUE(eventually([&] { return gateway->bytesAvailable() >= 7; }));
+        EXPECT_EQ(gateway->readAll().toStdString(), "kept-pw");
+        EXPECT_EQ(box.placeholderText(), "Default password");
+        queue("!CONN OFF");
+    }
 
     // Once a password of the user's own is saved in its place, an empty box means the default again.
+    Link& link = app().link;
     link.settings.txtPassword = "new-pw";
     link.settings.cmdTCPDef_Click();
     link.settings.txtPassword = "";
-    EXPECT_EQ(box.placeholderText(), "Default password");
     EXPECT_EQ(link.settings.password(), defaultGatewayPassword);
+    const PortPage page(link, state().rawdatain);
+    EXPECT_EQ(child<QLineEdit>(page, "txtPassword").placeholderText(), "Default password");
 }
 
 TEST_F(Passwords, OneInTheSettingsFileIsReadAndMovedIntoTheKeyringOnceItAnswers)

@@ -217,7 +217,8 @@ TEST_F(TcpLink, ADefaultPasswordThatTheLinkCannotCarryIsNotSentNorAnotherInItsPl
     // A saved password written into the file by hand is refused where it is read, and stays there.
     folder.write("settings.conf", "[settings]\npswd=пароль\n");
     store.flush();
-    const PortSettings restarted(store, keyring, prompts, state.rawdatain);
+    SavedPasswords passwordsAtRestart(store.section(), keyring, prompts);
+    const PortSettings restarted(store, passwordsAtRestart, state.rawdatain);
     EXPECT_EQ(*restarted.txtPassword, "");
     EXPECT_THAT([&] { restarted.password(); },
                 Throws<Error>(Property(&Error::what, HasSubstr(passwordCharacterRule))));
@@ -233,7 +234,8 @@ TEST_F(TcpLink, StoresItsPasswordInTheKeyring)
     link.settings.cmdTCPDef_Click();
     store.flush();
     EXPECT_THAT(folder.read("settings.conf"), Not(HasSubstr("s3cret")));
-    const PortSettings restarted(store, keyring, prompts, state.rawdatain);
+    SavedPasswords passwordsAtRestart(store.section(), keyring, prompts);
+    const PortSettings restarted(store, passwordsAtRestart, state.rawdatain);
     EXPECT_TRUE(restarted.optTCP);
     EXPECT_EQ(restarted.password(), "s3cret");
     EXPECT_EQ(restarted.tcpPort(), server.serverPort());

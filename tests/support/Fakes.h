@@ -127,6 +127,7 @@ private:
 };
 
 /// A keyring that can stop answering, and start again, as a desktop's does when its service is not running.
+/// Locked, it gives no password, as a desktop's does while locked or when the user cancels its unlock.
 class FakeKeyring final : public Keyring {
 public:
     std::optional<std::string> read(std::string_view name) override
@@ -134,6 +135,8 @@ public:
         ++uses;
         if (!available)
             throw Error(refusal);
+        if (locked)
+            return std::nullopt;
         const auto entry = passwords.find(std::string(name));
         return entry == passwords.end() ? std::nullopt : std::optional(entry->second);
     }
@@ -143,6 +146,8 @@ public:
         ++uses;
         if (!available)
             throw Error(refusal);
+        if (locked)
+            throw Error("The keyring refused access.");
         if (password.empty())
             passwords.erase(std::string(name));
         else
@@ -150,6 +155,7 @@ public:
     }
 
     bool available = true;
+    bool locked = false;
     std::string refusal = "No keyring service is running.";
     std::map<std::string, std::string> passwords;
     int uses = 0;

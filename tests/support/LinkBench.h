@@ -17,9 +17,8 @@ protected:
 
     Link::Needs needs(SerialPort& SerialComm)
     {
-        return {clock,         prompts, keyring,         SerialComm,
-                store,         reports, state.rawdatain, state.inputOptions,
-                state.security};
+        return {clock,   prompts,         passwords,          SerialComm,    store,
+                reports, state.rawdatain, state.inputOptions, state.security};
     }
 
     void run(std::string_view line)
@@ -44,6 +43,7 @@ protected:
     FakeSerialPort port;
     TemporaryFolder folder;
     SettingsStore store{folder / "settings.conf"};
+    SavedPasswords passwords{store.section(), keyring, prompts};
     Reports reports{clock, folder / "log.txt"};
     State state{clock};
     Link link{needs(port)};
