@@ -97,6 +97,18 @@ TEST_F(DefinedButtons, TheDialogRefusesACommaInTheCaption)
     EXPECT_THAT(buttons().definitions(), HasSubstr("!BUTC  8,a b,!SEND a,b(CR)!SEND c\r\n"));
 }
 
+TEST_F(DefinedButtons, ACaptionLessButtonShowsItsNumberInTheMenu)
+{
+    send("!BUTC 3,,!SEND three\r!BUTC 12,  ,!SEND twelve\r!BUTC 4,Four,");
+    EXPECT_EQ(menuItem(3).text(), "3");
+    EXPECT_EQ(menuItem(12).text(), "12");
+    EXPECT_EQ(menuItem(4).text(), "Four");
+    press(3);
+    EXPECT_EQ(takeSent(), "three");
+    send("!BUTC 3,Back,");
+    EXPECT_EQ(menuItem(3).text(), "Back");
+}
+
 TEST_F(DefinedButtons, EveryShippedButtonWorks)
 {
     folder.ship("Macro");
