@@ -11,6 +11,7 @@ namespace orvandel {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using Source = PaletteItem::Source;
 
@@ -118,6 +119,27 @@ TEST_F(ObjectEditing, AMeterIsSetToTheMiddleOfItsScaleWithoutAlarm)
     enter(row(5), "320");
     EXPECT_EQ(takeSent(), "");
     EXPECT_EQ(replyTo("!SEND (M) (M.RH) (M.SL)"), "260 320 210");
+}
+
+TEST_F(ObjectEditing, AScaleWithoutSpanIsRefusedBeforeAnythingIsApplied)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"oMeter", "50", "50"}, {"oGauge", "-2.5", "-2.50"}, {"oMeter", "0.1", "0.10000000001"}};
+    for (const auto& [kind, minimum, maximum] : cases) {
+        SCOPED_TRACE(kind + std::string(" ") + minimum + " " + maximum);
+        send(concat("!POBJ Clear\r!POBJ ", kind, ".M=10,70,20,20,0,100,10,90\r!POBJ M=40"));
+        edit("M");
+        type(row(0), "33");
+        type(row(4), minimum);
+        prompts.whileShown = [&] { leave(row(5)); };
+        enter(row(5), maximum);
+        ASSERT_EQ(prompts.boxes.size(), 1u);
+        EXPECT_THAT(prompts.boxes[0].detail, HasSubstr("leaves the scale no span"));
+        EXPECT_THAT(prompts.takeTexts(), ElementsAre(complaint));
+        EXPECT_EQ(replyTo("!SEND (M.L) (M.RL) (M.RH) (M)"), "10 0 100 40");
+        EXPECT_NE(row(5).palette().base(), row(0).palette().base());
+        EXPECT_THAT(takeLog(), IsEmpty());
+    }
 }
 
 TEST_F(ObjectEditing, APlotLimitFollowsThePlotWhenItIsAOrEmpty)

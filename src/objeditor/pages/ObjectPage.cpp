@@ -207,6 +207,13 @@ void ObjectPage::OK_Click()
 
 void ObjectPage::applyTo(TypePlotObj& object)
 {
+    const KindFields& kind = fieldsOf(object.kind());
+    if (kind.conflict) {
+        if (auto conflict = kind.conflict([this](std::size_t row) { return m_grid->text(row); })) {
+            m_grid->markFault(conflict->row);
+            throw Error(conflict->reason);
+        }
+    }
     applyRows(object, geometryFields());
     object.setTip(textOf(txtTT));
     object.Visible = chkVisible->isChecked();
@@ -220,7 +227,6 @@ void ObjectPage::applyTo(TypePlotObj& object)
     }
     m_needs.objects.objTable.rename(object, name);
 
-    const KindFields& kind = fieldsOf(object.kind());
     applyRows(object, kind.fields);
     if (kind.hasFont)
         m_font->applyTo(object.font);
