@@ -62,10 +62,16 @@ void MacroDocument::read(const std::string& path)
 
 void MacroDocument::WriteMac()
 {
-    MacroText text{.header = *txtHeader, .sections = {}};
-    std::ranges::copy(sections.items, text.sections.items.begin());
-    writeFile(fileName, text.toFile());
+    writeFile(fileName, contents());
     macUntitled = false;
+}
+
+std::string MacroDocument::contents() const
+{
+    MacroText text{.header = *txtHeader, .sections = {}};
+    for (std::size_t i = 0; i < macroSectionCount; ++i)
+        text.sections.items[i] = *sections.items[i];
+    return text.toFile();
 }
 
 void MacroDocument::show(const MacroText& text)

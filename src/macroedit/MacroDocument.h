@@ -1,5 +1,6 @@
 #pragma once
 
+#include "macroedit/EditedText.h"
 #include "macroedit/MacroText.h"
 #include "platform/DateTime.h"
 #include "platform/Setting.h"
@@ -25,8 +26,8 @@ public:
     /// The name that a macro has until it is saved.
     std::string untitledName() const;
 
-    Setting<std::string> txtHeader;
-    PerSection<Setting<std::string>> sections;
+    EditedText txtHeader;
+    PerSection<EditedText> sections;
 
     Setting<bool> chkNEWP;
     Setting<bool> chkConnect;
@@ -54,6 +55,8 @@ public:
 private:
     void show(const MacroText& text);
     void readOptions();
+    /// What a file of the texts as they are would hold.
+    std::string contents() const;
 
     const ProgramFolder& m_folder;
 };

@@ -15,7 +15,7 @@ namespace orvandel {
 
 namespace {
 
-void ensureFirstLine(Setting<std::string>& text, std::string_view instruction)
+void ensureFirstLine(EditedText& text, std::string_view instruction)
 {
     if (!containsNoCase(*text, instruction))
         text = concat(instruction, lineEnd, *text);
@@ -107,7 +107,7 @@ void MacroEditor::run()
 
 void MacroEditor::test(MacroSection section)
 {
-    Setting<std::string>& text = document.sections[section];
+    EditedText& text = document.sections[section];
     if (section == MacroSection::ConstDraw && document.chkCLRC)
         ensureFirstLine(text, "!CLRC");
     if (section == MacroSection::Variables && document.chkClearVar)

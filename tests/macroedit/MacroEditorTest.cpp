@@ -199,10 +199,42 @@ TEST_F(MacroEditing, EditingKeepsEveryByteOfTheOtherLines)
     QTest::keyClicks(&box, "'a");
     QTest::keyClick(&box, Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(text(Init), "'a\r\n!TITL voil\xC3\xA0\t\x85");
+}
 
-    command("Build");
-    box.undo();
-    EXPECT_EQ(text(Init), "'a\r\n!TITL voil\xC3\xA0\t\x85");
+TEST_F(MacroEditing, UndoGoesBackOnlyOverWhatWasTypedSinceTheProgramPutTextIn)
+{
+    const std::string two = "two\r\nINIT:\r\n!SEND two\r\nENDMAC\r\n\r\n\r\n\r\n";
+    const auto undo = [&](const char* box) {
+        for (int times = 0; times < 3; ++times)
+            QTest::keyClick(&control<QPlainTextEdit>(box), Qt::Key_Z, Qt::ControlModifier);
+    };
+    open(folder.write("Macro/one.vqm", "INIT:\n!SEND one\nENDMAC\nTIMER:\n!SEND t\nENDMAC"));
+    QTest::keyClicks(&control<QPlainTextEdit>("txtInit"), "'typed in one ");
+    prompts.answers = {Answer::No};
+    open(folder.write("Macro/two.vqm", two));
+    undo("txtInit");
+    undo("txtTimer");
+    EXPECT_EQ(text(Init), "!SEND two");
+    command("Save");
+    EXPECT_EQ(folder.read("Macro/two.vqm"), two);
+
+    const std::pair<const char*, std::function<void()>> putters[] = {
+        {"Build", [&] { command("Build"); }},
+        {"Update from current", [&] { click("cmdInitGet"); }},
+        {"New",
+         [&] {
+             prompts.answers = {Answer::Yes, Answer::No};
+             command("New");
+         }},
+    };
+    for (const auto& [putter, putIn] : putters) {
+        QTest::keyClicks(&control<QPlainTextEdit>("txtInit"), "'mine");
+        putIn();
+        const std::string put = text(Init);
+        QTest::keyClicks(&control<QPlainTextEdit>("txtInit"), "'later");
+        undo("txtInit");
+        EXPECT_EQ(text(Init), put) << putter;
+    }
 }
 
 TEST_F(MacroEditing, TheMainWindowLoadsAndClearsTheEditor)
