@@ -22,6 +22,8 @@ public:
     void read(const std::string& path);
     /// Writes to `fileName`. A failure leaves the file as it was.
     void WriteMac();
+    /// Whether the texts differ from those last read, written or emptied.
+    bool hasUnsavedChanges() const;
 
     /// The name that a macro has until it is saved.
     std::string untitledName() const;
@@ -59,6 +61,7 @@ private:
     std::string contents() const;
 
     const ProgramFolder& m_folder;
+    std::string m_saved;
 };
 
 } // namespace orvandel

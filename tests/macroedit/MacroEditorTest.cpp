@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/Shutdown.h"
 #include "support/Program.h"
 #include "support/Widgets.h"
 
@@ -255,6 +256,87 @@ TEST_F(MacroEditing, TheMainWindowLoadsAndClearsTheEditor)
     EXPECT_TRUE(app().macroWindow.isVisible());
     child<QAction>(app().mainWindow, "Macro").trigger();
     EXPECT_FALSE(app().macroWindow.isVisible());
+}
+
+TEST_F(MacroEditing, ChangesThatWereNotSavedAreSavedOrDroppedOnlyAsTheUserAnswers)
+{
+    const std::string one = "one\r\nINIT:\r\n!SEND one\r\nENDMAC\r\n\r\n\r\n\r\n";
+    const std::string two = folder.write("Macro/two.vqm", "INIT:\r\n!SEND two\r\nENDMAC\r\n");
+    const auto start = [&] {
+        prompts.answers = {Answer::No};
+        open(folder.write("Macro/one.vqm", one));
+        prompts.boxes.clear();
+    };
+    send("!CONN OFF");
+
+    // A macro that the program loaded and the user did not touch gives way without a question.
+    prompts.files = {folder / "Macro/one.vqm"};
+    folder.write("Macro/one.vqm", one);
+    app().macros.commands.mnuMacLoad_Click();
+    takeSent();
+    open(two);
+    EXPECT_TRUE(Form_QueryUnload(app()));
+    EXPECT_THAT(prompts.takeTexts(), IsEmpty());
+
+    using Replace = std::function<bool()>;
+    const std::pair<const char*, Replace> replacers[] = {
+        {"exit", [&] { return Form_QueryUnload(app()); }},
+        {"open",
+         [&] {
+             open(two);
+             return text(Init) == "!SEND two";
+         }},
+        {"load",
+         [&] {
+             prompts.files = {two};
+             app().macros.commands.mnuMacLoad_Click();
+             takeSent();
+             return text(Init) == "!SEND two";
+         }},
+        {"new",
+         [&] {
+             prompts.answers.insert(prompts.answers.begin(), Answer::Yes);
+             command("New");
+             return text(Init).empty();
+         }},
+        {"new plot",
+         [&] {
+             prompts.answers.insert(prompts.answers.begin(), Answer::Yes);
+             child<QAction>(app().mainWindow, "mnuNew").trigger();
+             settle();
+             return text(Init).empty();
+         }},
+    };
+    for (const auto& [replacer, replace] : replacers) {
+        for (const Answer answer : {Answer::Cancel, Answer::No, Answer::Yes}) {
+            SCOPED_TRACE(concat(replacer, " ", std::to_string(int(answer))));
+            start();
+            QTest::keyClicks(&control<QPlainTextEdit>("txtInit"), "'mine");
+            prompts.answers = {answer};
+            EXPECT_EQ(replace(), answer != Answer::Cancel);
+            const auto asked = std::ranges::find_if(prompts.boxes, [](const MessageBox& box) {
+                return box.buttons == MessageBox::Buttons::SaveDiscardCancel;
+            });
+            ASSERT_NE(asked, prompts.boxes.end());
+            EXPECT_EQ(asked->text,
+                      "The macro \"one.vqm\" has changes that have not been saved.\r\nSave them?");
+            EXPECT_EQ(folder.read("Macro/one.vqm"),
+                      answer == Answer::Yes ? replaceAll(one, "!SEND one", "'mine!SEND one") : one);
+            if (answer == Answer::Cancel) {
+                EXPECT_EQ(text(Init), "'mine!SEND one");
+            }
+        }
+    }
+
+    start();
+    QTest::keyClicks(&control<QPlainTextEdit>("txtInit"), "'mine");
+    app().mainWindow.show();
+    for (const Answer answer : {Answer::Cancel, Answer::No}) {
+        prompts.answers = {answer};
+        child<QAction>(app().mainWindow, "mnuFileExit").trigger();
+        settle();
+        EXPECT_EQ(app().mainWindow.isVisible(), answer == Answer::Cancel);
+    }
 }
 
 TEST_F(MacroEditing, TestCodeRunsTheTextAndRunTheSavedFile)
