@@ -25,7 +25,8 @@ CodeBox::CodeBox(EditedText& text)
         this, [this](const std::string& now) { replaceText(now); }, [this] { return typed(); });
 }
 
-/// toPlainText() would turn byte 160 into a blank, which breaks UTF-8 text.
+/// toPlainText() would turn byte 160 into a blank, which breaks UTF-8 text. The box takes no character that
+/// Latin-1 has not, so the bytes are exact.
 std::optional<std::string> CodeBox::typed()
 {
     if (!std::exchange(m_isTyped, false))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include "platform/OneByteText.h"
 
 #include <optional>
 #include <string>
@@ -11,7 +11,7 @@ class EditedText;
 
 /// A box of several lines that shows a text whose lines are joined by CR LF. Undo goes back over what the
 /// user has typed since the program last put a text in, and no further.
-class CodeBox final : public QPlainTextEdit {
+class CodeBox final : public OneByteTextEdit {
 public:
     explicit CodeBox(EditedText& text);
 

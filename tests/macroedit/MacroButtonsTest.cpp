@@ -109,6 +109,20 @@ TEST_F(DefinedButtons, ACaptionLessButtonShowsItsNumberInTheMenu)
     EXPECT_EQ(menuItem(3).text(), "Back");
 }
 
+TEST_F(DefinedButtons, TheDialogTakesOnlyCharactersThatAButtonFileCanHold)
+{
+    onPage("cmdMacButton5").customContextMenuRequested({});
+    auto& dialog = child<QDialog>(app().optionsWindow, "frmMacButton");
+    for (const char* name : {"txtCaption", "txtCode"}) {
+        auto& box = child<QLineEdit>(dialog, name);
+        box.clear();
+        typeCharacters(box, "\u00C0 \u20AC5");
+        EXPECT_EQ(box.text(), "\u00C0 5") << name;
+    }
+    click("cmdOK");
+    EXPECT_THAT(buttons().definitions(), HasSubstr("!BUTC  5,\xC0 5,\xC0 5\r\n"));
+}
+
 TEST_F(DefinedButtons, EveryShippedButtonWorks)
 {
     folder.ship("Macro");

@@ -5,11 +5,14 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolTip>
 
 namespace orvandel {
 
@@ -256,6 +259,35 @@ TEST_F(MacroEditing, TheMainWindowLoadsAndClearsTheEditor)
     EXPECT_TRUE(app().macroWindow.isVisible());
     child<QAction>(app().mainWindow, "Macro").trigger();
     EXPECT_FALSE(app().macroWindow.isVisible());
+}
+
+TEST_F(MacroEditing, ACharacterThatAFileCannotHoldIsRefusedWhereItIsTypedOrPasted)
+{
+    app().macroWindow.show();
+    const auto textOf = [&](QWidget& box) {
+        if (auto* line = qobject_cast<QLineEdit*>(&box))
+            return line->text();
+        return static_cast<QPlainTextEdit&>(box).toPlainText();
+    };
+    for (const char* name : {"txtInit", "txtHeader", "txtUser", "txtImmediate", "txtTmrInterval"}) {
+        SCOPED_TRACE(name);
+        auto& box = control<QWidget>(name);
+        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&box, Qt::Key_Delete);
+        typeCharacters(box, "5\u20AC \u2192 ok");
+        EXPECT_EQ(textOf(box), "5  ok");
+        EXPECT_THAT(QToolTip::text().toStdString(), HasSubstr("\"\u2192\" cannot be kept"));
+
+        QApplication::clipboard()->setText("\u00E0 la \U0001F600");
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(textOf(box), "5  ok");
+        EXPECT_THAT(QToolTip::text().toStdString(), HasSubstr("\"\U0001F600\" cannot be kept"));
+        QApplication::clipboard()->setText("\u00E0 la");
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(textOf(box), "5  ok\u00E0 la");
+    }
+    saveAs(elsewhere / "a.vqm", Answer::No);
+    EXPECT_THAT(elsewhere.read("a.vqm"), HasSubstr("INIT:\r\n5  ok\xE0 la\r\nENDMAC"));
 }
 
 TEST_F(MacroEditing, ChangesThatWereNotSavedAreSavedOrDroppedOnlyAsTheUserAnswers)

@@ -1,9 +1,11 @@
+#include "objects/kinds/ButtonObject.h"
 #include "objects/kinds/ImageObject.h"
 #include "objects/kinds/LabelObject.h"
 #include "objects/kinds/ListObject.h"
 #include "objects/kinds/PlotAreaObject.h"
 #include "objeditor/EditorBench.h"
 
+#include <QClipboard>
 #include <QFontDialog>
 
 namespace orvandel {
@@ -109,6 +111,32 @@ TEST_F(ObjectEditing, CommonFieldsReachTheObject)
     EXPECT_EQ(button.Update, "(AMAX)");
     EXPECT_FALSE(button.Visible);
     EXPECT_EQ(selector().currentText(), "Start--OBUTTON");
+}
+
+TEST_F(ObjectEditing, ACharacterThatAByteCannotHoldIsRefusedInEveryBox)
+{
+    send("!POBJ oButton.Go=10,70\r!POBJ oBack.C=!SEND back");
+    edit("Go");
+    QWidget* boxes[] = {&row(4), &box("txtTT"), &box("txtObjUpdate"), &box("txtObjName"),
+                        &codeBox("txtObjCode")};
+    for (QWidget* typedInto : boxes) {
+        type(*typedInto, "");
+        typeCharacters(*typedInto, "a\u20AC\u00E9");
+        leave(*typedInto);
+    }
+    const TypePlotObj& button = object("a\xE9");
+    EXPECT_EQ(static_cast<const ButtonObject&>(button).Caption, "a\xE9");
+    EXPECT_EQ(button.ToolTipText + button.Update + button.Code, "a\xE9"
+                                                                "a\xE9"
+                                                                "a\xE9");
+    EXPECT_THAT(prompts.takeTexts(), IsEmpty());
+
+    choose(selector(), "oBack");
+    auto& code = codeBox("txtBackCode");
+    QApplication::clipboard()->setText("!SEND \u2192");
+    QTest::keyClick(&code, Qt::Key_V, Qt::ControlModifier);
+    leave(code);
+    EXPECT_EQ(app().objects.oBack.oBackCode, "!SEND back");
 }
 
 TEST_F(ObjectEditing, AMeterIsSetToTheMiddleOfItsScaleWithoutAlarm)

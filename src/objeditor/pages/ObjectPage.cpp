@@ -10,6 +10,7 @@
 #include "objeditor/pages/FieldGrid.h"
 #include "objeditor/pages/FontRow.h"
 #include "objeditor/pages/PluginPage.h"
+#include "platform/OneByteText.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/Widgets.h"
@@ -41,7 +42,7 @@ QWidget* ObjectPage::makeCodeFrame()
     lblUpdate = named<QLabel>("lblUpdate", ".Set update:");
     lblUpdate->setTextFormat(Qt::PlainText);
     lblUpdate->setWordWrap(true);
-    txtObjUpdate = named<QLineEdit>("txtObjUpdate");
+    txtObjUpdate = holdingOneByteText(named<QLineEdit>("txtObjUpdate"));
     txtObjUpdate->setMaxLength(txtTT->maxLength());
     txtObjUpdate->setToolTip("Update value for object");
     Label1 = named<QLabel>("Label1", "Event Code:");
