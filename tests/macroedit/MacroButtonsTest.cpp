@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "support/Keys.h"
 #include "support/Program.h"
 #include "support/Widgets.h"
 

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/Shutdown.h"
+#include "support/Keys.h"
 #include "support/Program.h"
 #include "support/Widgets.h"
 

@@ -4,6 +4,7 @@
 #include "objects/kinds/ListObject.h"
 #include "objects/kinds/PlotAreaObject.h"
 #include "objeditor/EditorBench.h"
+#include "support/Keys.h"
 
 #include <QClipboard>
 #include <QFontDialog>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QTest>
 
 #include <stdexcept>
 
@@ -16,16 +15,6 @@ T& child(const QObject& parent, const QString& name)
             return *found;
     }
     throw std::logic_error("no such child: " + name.toStdString());
-}
-
-/// Types each character as a key of its own, as a keyboard with that character on a key would.
-inline void typeCharacters(QWidget& widget, const QString& text)
-{
-    for (const QChar c : text) {
-        const bool isAscii = c.unicode() < 0x80;
-        const auto key = isAscii ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, &widget, key, QString(c), Qt::NoModifier);
-    }
 }
 
 } // namespace orvandel
