@@ -79,7 +79,7 @@ void newplot(Application& app)
 void mnuNew_Click(Application& app)
 {
     Prompts& prompts = app.environment.prompts;
-    if (prompts.ask("Delete current drawing & configurations?")) {
+    if (prompts.ask("Delete current drawing & configurations?") && app.macroEditor.mayReplace()) {
         app.macroEditor.NewMac();
         newplot(app);
     }

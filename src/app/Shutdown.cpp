@@ -22,6 +22,8 @@ bool Form_QueryUnload(Application& app)
         prompts.inform("Please disconnect before closing");
         return false;
     }
+    if (!app.macroEditor.mayReplace())
+        return false;
     return !logs.isHeldUp() ||
            prompts.askPermission(
                "Some lines could not be written to a log, and will be lost.\r\nClose anyway?");

@@ -1,5 +1,6 @@
 #include "macroedit/CodeBox.h"
 
+#include "macroedit/EditedText.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 
@@ -8,7 +9,7 @@
 
 namespace orvandel {
 
-CodeBox::CodeBox(Setting<std::string>& text)
+CodeBox::CodeBox(EditedText& text)
 {
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSizeF(font().pointSizeF());
@@ -16,21 +17,20 @@ CodeBox::CodeBox(Setting<std::string>& text)
     setLineWrapMode(NoWrap);
     setTabChangesFocus(true);
 
-    text.watch(this, [this](const std::string& now) {
-        if (!m_syncing)
-            replaceText(now);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_isReplacing)
+            m_isTyped = true;
     });
-    connect(this, &QPlainTextEdit::textChanged, this, [this, &text] {
-        if (m_syncing)
-            return;
-        const QScopedValueRollback syncing(m_syncing, true);
-        text = bytes();
-    });
+    text.showIn(
+        this, [this](const std::string& now) { replaceText(now); }, [this] { return typed(); });
 }
 
-/// toPlainText() would turn byte 160 into a blank, which breaks UTF-8 text.
-std::string CodeBox::bytes() const
+/// toPlainText() would turn byte 160 into a blank, which breaks UTF-8 text. The box takes no character that
+/// Latin-1 has not, so the bytes are exact.
+std::optional<std::string> CodeBox::typed()
 {
+    if (!std::exchange(m_isTyped, false))
+        return {};
     QString text = document()->toRawText();
     text.replace(QChar::ParagraphSeparator, "\r\n").replace(QChar::LineSeparator, "\r\n");
     return toBytes(text);
@@ -38,11 +38,13 @@ std::string CodeBox::bytes() const
 
 void CodeBox::replaceText(const std::string& text)
 {
-    const QScopedValueRollback syncing(m_syncing, true);
+    const QScopedValueRollback replacing(m_isReplacing, true);
     QTextCursor all(document());
     all.select(QTextCursor::Document);
     all.insertText(toQString(withLineEnds(text, "\n")));
+    document()->clearUndoRedoStacks();
     moveCursor(QTextCursor::Start);
+    m_isTyped = false;
 }
 
 } // namespace orvandel

@@ -1,24 +1,26 @@
 #pragma once
 
-#include "platform/Setting.h"
+#include "platform/OneByteText.h"
 
-#include <QPlainTextEdit>
-
+#include <optional>
 #include <string>
 
 namespace orvandel {
 
-/// A box of several lines that is bound to a text whose lines are joined by CR LF. A text that the program
-/// puts in, by building or opening, can be undone like the user's own changes.
-class CodeBox final : public QPlainTextEdit {
+class EditedText;
+
+/// A box of several lines that shows a text whose lines are joined by CR LF. Undo goes back over what the
+/// user has typed since the program last put a text in, and no further.
+class CodeBox final : public OneByteTextEdit {
 public:
-    explicit CodeBox(Setting<std::string>& text);
+    explicit CodeBox(EditedText& text);
 
 private:
-    std::string bytes() const;
+    std::optional<std::string> typed();
     void replaceText(const std::string& text);
 
-    bool m_syncing = false;
+    bool m_isTyped = false;
+    bool m_isReplacing = false;
 };
 
 } // namespace orvandel

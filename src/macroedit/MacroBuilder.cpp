@@ -47,7 +47,7 @@ void MacroBuilder::BuildMac()
 
 void MacroBuilder::update(MacroSection section)
 {
-    Setting<std::string>& text = m_needs.document.sections[section];
+    EditedText& text = m_needs.document.sections[section];
     if (section == MacroSection::Init)
         buildInit();
     else if (section == MacroSection::Objects)
@@ -91,13 +91,15 @@ void MacroBuilder::buildInit()
 {
     BuildOptions current = options();
     m_needs.document.sections[MacroSection::Init] = folded(m_needs.settingsSection.BuildData(current));
-    m_needs.document.sections[MacroSection::Default] = current.txtDef;
+    // Put back only if changed, since putting a text in forgets what the user could undo.
+    if (current.txtDef != *m_needs.document.sections[MacroSection::Default])
+        m_needs.document.sections[MacroSection::Default] = current.txtDef;
 }
 
 void MacroBuilder::addPlaceholders()
 {
     const auto add = [&](bool used, MacroSection section, const char* placeholder) {
-        Setting<std::string>& text = m_needs.document.sections[section];
+        EditedText& text = m_needs.document.sections[section];
         if (used && trim(*text).empty())
             text = std::string(placeholder);
     };

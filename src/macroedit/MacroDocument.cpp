@@ -36,6 +36,7 @@ MacroDocument::MacroDocument(const ProgramFolder& folder, MacroOptions& options)
     , m_folder(folder)
 {
     fileName = untitledName();
+    m_saved = contents();
     options.mnuMacTimed.watch(nullptr, [this](bool on) { chkTmrEnable = on; });
     options.mnuMacTimerInt.watch(nullptr, [this](double seconds) { txtTmrInterval = numberText(seconds); });
 }
@@ -50,6 +51,7 @@ void MacroDocument::clear(DayCount today)
     show({.header = formatDate(today, "mm-dd-yyyy"), .sections = {}});
     fileName = untitledName();
     macUntitled = true;
+    m_saved = contents();
 }
 
 void MacroDocument::read(const std::string& path)
@@ -58,14 +60,28 @@ void MacroDocument::read(const std::string& path)
     fileName = path;
     macUntitled = false;
     readOptions();
+    m_saved = contents();
 }
 
 void MacroDocument::WriteMac()
 {
-    MacroText text{.header = *txtHeader, .sections = {}};
-    std::ranges::copy(sections.items, text.sections.items.begin());
-    writeFile(fileName, text.toFile());
+    std::string written = contents();
+    writeFile(fileName, written);
     macUntitled = false;
+    m_saved = std::move(written);
+}
+
+bool MacroDocument::hasUnsavedChanges() const
+{
+    return contents() != m_saved;
+}
+
+std::string MacroDocument::contents() const
+{
+    MacroText text{.header = *txtHeader, .sections = {}};
+    for (std::size_t i = 0; i < macroSectionCount; ++i)
+        text.sections.items[i] = *sections.items[i];
+    return text.toFile();
 }
 
 void MacroDocument::show(const MacroText& text)

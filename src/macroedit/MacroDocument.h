@@ -1,5 +1,6 @@
 #pragma once
 
+#include "macroedit/EditedText.h"
 #include "macroedit/MacroText.h"
 #include "platform/DateTime.h"
 #include "platform/Setting.h"
@@ -21,12 +22,14 @@ public:
     void read(const std::string& path);
     /// Writes to `fileName`. A failure leaves the file as it was.
     void WriteMac();
+    /// Whether the texts differ from those last read, written or emptied.
+    bool hasUnsavedChanges() const;
 
     /// The name that a macro has until it is saved.
     std::string untitledName() const;
 
-    Setting<std::string> txtHeader;
-    PerSection<Setting<std::string>> sections;
+    EditedText txtHeader;
+    PerSection<EditedText> sections;
 
     Setting<bool> chkNEWP;
     Setting<bool> chkConnect;
@@ -54,8 +57,11 @@ public:
 private:
     void show(const MacroText& text);
     void readOptions();
+    /// What a file of the texts as they are would hold.
+    std::string contents() const;
 
     const ProgramFolder& m_folder;
+    std::string m_saved;
 };
 
 } // namespace orvandel

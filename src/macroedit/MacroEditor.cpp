@@ -15,7 +15,7 @@ namespace orvandel {
 
 namespace {
 
-void ensureFirstLine(Setting<std::string>& text, std::string_view instruction)
+void ensureFirstLine(EditedText& text, std::string_view instruction)
 {
     if (!containsNoCase(*text, instruction))
         text = concat(instruction, lineEnd, *text);
@@ -40,7 +40,7 @@ void MacroEditor::NewMac()
 
 void MacroEditor::askForNewMac()
 {
-    if (m_needs.prompts.ask("Start a new macro?"))
+    if (m_needs.prompts.ask("Start a new macro?") && mayReplace())
         NewMac();
 }
 
@@ -54,32 +54,48 @@ void MacroEditor::OpenMac()
 
 void MacroEditor::OpenMac(const std::string& filetoopen)
 {
-    m_needs.prompts.warnOfFailure([&] { document.read(m_needs.folder.macro(filetoopen)); });
+    if (mayReplace())
+        m_needs.prompts.warnOfFailure([&] { document.read(m_needs.folder.macro(filetoopen)); });
 }
 
-void MacroEditor::SaveMac()
+bool MacroEditor::SaveMac()
 {
     if (document.macUntitled || !hasMacroName())
-        SaveAsMac();
-    else
-        m_needs.prompts.warnOfFailure([&] { document.WriteMac(); });
+        return SaveAsMac();
+    return m_needs.prompts.warnOfFailure([&] { document.WriteMac(); });
 }
 
-void MacroEditor::SaveAsMac()
+bool MacroEditor::SaveAsMac()
 {
     const std::string oldName = document.fileName;
     const auto path =
         chooseFile(FileBox::Purpose::Save, "Save Macro", hasMacroName() ? oldName : document.untitledName());
     if (!path)
-        return;
+        return false;
     const bool rebuild =
         m_needs.prompts.ask(concat("The path of the file may have changed.", lineEnd,
                                    "Would you like to rebuild the object macro to update paths?"));
     document.fileName = *path;
     if (rebuild)
         builder.BuildMac();
-    if (!m_needs.prompts.warnOfFailure([&] { document.WriteMac(); }))
-        document.fileName = oldName;
+    if (m_needs.prompts.warnOfFailure([&] { document.WriteMac(); }))
+        return true;
+    document.fileName = oldName;
+    return false;
+}
+
+bool MacroEditor::mayReplace()
+{
+    if (!document.hasUnsavedChanges())
+        return true;
+    const std::string_view name = fileNameOf(*document.fileName);
+    const Answer answer = m_needs.prompts.show({
+        .text =
+            concat("The macro \"", name, "\" has changes that have not been saved.", lineEnd, "Save them?"),
+        .icon = MessageBox::Icon::Question,
+        .buttons = MessageBox::Buttons::SaveDiscardCancel,
+    });
+    return answer == Answer::No || (answer == Answer::Yes && SaveMac());
 }
 
 bool MacroEditor::hasMacroName() const
@@ -107,7 +123,7 @@ void MacroEditor::run()
 
 void MacroEditor::test(MacroSection section)
 {
-    Setting<std::string>& text = document.sections[section];
+    EditedText& text = document.sections[section];
     if (section == MacroSection::ConstDraw && document.chkCLRC)
         ensureFirstLine(text, "!CLRC");
     if (section == MacroSection::Variables && document.chkClearVar)

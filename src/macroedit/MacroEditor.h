@@ -38,8 +38,12 @@ public:
     /// Asks for the file.
     void OpenMac();
     void OpenMac(const std::string& filetoopen);
-    void SaveMac();
-    void SaveAsMac();
+    /// Each says whether the macro was written.
+    bool SaveMac();
+    bool SaveAsMac();
+    /// Whether the macro may give way to another or to the end of the program. If it has changes that were
+    /// not saved, the user is asked whether to save them, and may cancel.
+    bool mayReplace();
 
     /// Drops all that waits, and runs the macro as it was last saved.
     void run();

@@ -2,6 +2,7 @@
 
 #include "macroedit/CodeBox.h"
 #include "macroedit/MacroEditor.h"
+#include "platform/OneByteText.h"
 #include "platform/Widgets.h"
 
 #include <QBoxLayout>
@@ -152,7 +153,8 @@ void SectionPage::addTimerControls(QHBoxLayout& row)
     auto* enable = bound(named<QCheckBox>("chkTmrEnable", "Enable Timer"), m_editor.document.chkTmrEnable);
     connect(enable, &QCheckBox::clicked, this, [this](bool on) { m_editor.chkTmrEnable_Click(on); });
 
-    auto* interval = bound(named<QLineEdit>("txtTmrInterval"), m_editor.document.txtTmrInterval);
+    auto* interval =
+        holdingOneByteText(bound(named<QLineEdit>("txtTmrInterval"), m_editor.document.txtTmrInterval));
     interval->setFixedWidth(fontMetrics().horizontalAdvance("0000000"));
     connect(interval, &QLineEdit::returnPressed, this, [this] { m_editor.cmdTmrSet_Click(); });
     auto* label = new QLabel("Timer Interval: 0-60 sec");

@@ -1,6 +1,7 @@
 #include "macroedit/frmMacButton.h"
 
 #include "macroedit/MacroButtons.h"
+#include "platform/OneByteText.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "platform/Widgets.h"
@@ -19,7 +20,7 @@ namespace {
 
 QLineEdit* textBox(const QString& name, const std::string& text)
 {
-    auto* box = named<QLineEdit>(name);
+    auto* box = holdingOneByteText(named<QLineEdit>(name));
     box->setMaxLength(std::numeric_limits<int>::max());
     box->setText(toQString(text));
     box->setCursorPosition(0);

@@ -7,6 +7,7 @@
 #include "macroedit/SectionPage.h"
 #include "platform/Icons.h"
 #include "platform/ImmediateLine.h"
+#include "platform/OneByteText.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "platform/Widgets.h"
@@ -127,6 +128,7 @@ QLayout* frmMacro::makeSections()
 QLayout* frmMacro::makeImmediateLine()
 {
     auto* txtImmediate = named<ImmediateLine>("txtImmediate");
+    holdingOneByteText(txtImmediate);
     txtImmediate->setToolTip("Immediate text entry");
     txtImmediate->entered.connect([this](const std::string& line) { m_needs.editor.runImmediate(line); });
 

@@ -1,5 +1,6 @@
 #include "objeditor/Boxes.h"
 
+#include "platform/OneByteText.h"
 #include "platform/Text.h"
 #include "platform/Widgets.h"
 
@@ -29,7 +30,7 @@ private:
 /// A box of several lines that asks for no more than a few of them, and takes what room is left. Its height
 /// counts, unlike that of a box whose height is ignored, and so a page that wraps a label around its width
 /// still leaves room for it.
-class CompactBox final : public QPlainTextEdit {
+class CompactBox final : public OneByteTextEdit {
 public:
     explicit CompactBox(int lines)
         : m_lines(lines)
@@ -38,12 +39,12 @@ public:
         holdLines();
     }
 
-    QSize sizeHint() const override { return {QPlainTextEdit::sizeHint().width(), minimumHeight()}; }
+    QSize sizeHint() const override { return {OneByteTextEdit::sizeHint().width(), minimumHeight()}; }
 
 private:
     void changeEvent(QEvent* event) override
     {
-        QPlainTextEdit::changeEvent(event);
+        OneByteTextEdit::changeEvent(event);
         if (event->type() == QEvent::FontChange)
             holdLines();
     }
@@ -94,7 +95,7 @@ void onEnter(QWidget* box, std::function<void()> act)
 
 QLineEdit* makeValueBox(const QString& name)
 {
-    auto* box = named<QLineEdit>(name);
+    auto* box = holdingOneByteText(named<QLineEdit>(name));
     // What a box cut off would be lost when the page is applied.
     box->setMaxLength(std::numeric_limits<int>::max() / 2);
     filterEvents(box, [box, clickedInto = false](QEvent& event) mutable {

@@ -1,6 +1,7 @@
 #pragma once
 
-// The editor's text boxes, and the moments at which they act.
+// The editor's text boxes, and the moments at which they act. The boxes take only characters that a byte
+// can hold, since their texts go into files and onto the link.
 
 #include <QString>
 

@@ -160,14 +160,16 @@ Answer DesktopPrompts::show(const MessageBox& box)
     dialog.setTextFormat(Qt::PlainText);
     dialog.setText(toQPath(withLineEnds(box.text, "\n")));
     dialog.setDetailedText(toQPath(box.detail));
+    const bool saves = box.buttons == MessageBox::Buttons::SaveDiscardCancel;
+    const QMessageBox::StandardButton yes = saves ? QMessageBox::Save : QMessageBox::Yes;
+    const QMessageBox::StandardButton no = saves ? QMessageBox::Discard : QMessageBox::No;
     if (box.buttons != MessageBox::Buttons::Ok) {
-        const bool cancel = box.buttons == MessageBox::Buttons::YesNoCancel;
-        dialog.setStandardButtons(QMessageBox::Yes | QMessageBox::No |
-                                  (cancel ? QMessageBox::Cancel : QMessageBox::NoButton));
-        dialog.setDefaultButton(box.defaultAnswer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
+        const bool cancel = saves || box.buttons == MessageBox::Buttons::YesNoCancel;
+        dialog.setStandardButtons(yes | no | (cancel ? QMessageBox::Cancel : QMessageBox::NoButton));
+        dialog.setDefaultButton(box.defaultAnswer == Answer::Yes ? yes : no);
     }
     const int button = dialog.exec();
-    return button == QMessageBox::Yes ? Answer::Yes : button == QMessageBox::No ? Answer::No : Answer::Cancel;
+    return button == yes ? Answer::Yes : button == no ? Answer::No : Answer::Cancel;
 }
 
 std::optional<std::string> DesktopPrompts::input(const InputBox& box)

@@ -14,7 +14,8 @@ enum class Answer { Yes, No, Cancel };
 
 struct MessageBox {
     enum class Icon { Information, Question, Warning, Critical };
-    enum class Buttons { Ok, YesNo, YesNoCancel };
+    /// Save answers Yes, and Discard No.
+    enum class Buttons { Ok, YesNo, YesNoCancel, SaveDiscardCancel };
 
     std::string text;
     std::string detail;

@@ -132,9 +132,18 @@ std::string toBytes(const QString& text)
 
 std::optional<std::string> toExactBytes(const QString& text)
 {
-    if (std::ranges::any_of(text, [](QChar c) { return c.unicode() > 0xFF; }))
+    if (!firstWideCharacter(text).isEmpty())
         return {};
     return toBytes(text);
+}
+
+QString firstWideCharacter(const QString& text)
+{
+    const auto wide = std::ranges::find_if(text, [](QChar c) { return c.unicode() > 0xFF; });
+    if (wide == text.end())
+        return {};
+    const auto at = qsizetype(wide - text.begin());
+    return text.mid(at, wide->isHighSurrogate() ? 2 : 1);
 }
 
 QString toCaption(std::string_view text)

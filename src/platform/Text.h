@@ -85,6 +85,9 @@ std::string toBytes(const QString& text);
 /// The text as one byte a character, or nothing where it holds a character that Latin-1 has not. Where
 /// such a character must not become "?", as in a password.
 std::optional<std::string> toExactBytes(const QString& text);
+/// The first character of the text that Latin-1 has not, whole even where it takes two UTF-16 units; empty
+/// if there is none.
+QString firstWideCharacter(const QString& text);
 
 /// A caption for an action, button or label in which "&" stands for itself.
 QString toCaption(std::string_view text);

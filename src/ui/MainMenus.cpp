@@ -4,6 +4,7 @@
 #include "macroedit/MacroButtons.h"
 #include "platform/HelpPage.h"
 #include "platform/Paths.h"
+#include "platform/Text.h"
 #include "ui/MainWindowNeeds.h"
 #include "ui/MenuBuilder.h"
 #include "ui/Product.h"
@@ -20,8 +21,13 @@ void fillDefinedMenu(const MenuBuilder& menu, frmMain&, const MainWindowNeeds& n
 {
     MacroButtons& buttons = needs.macroButtons;
     for (std::size_t i = 0; i < MacroButtons::count; ++i) {
-        menu.valueCommand(QString("mnuMacButtonRun%1").arg(i), "%1", buttons.captions[i],
-                          [&buttons, i] { buttons.cmdMacButton_Click(i); });
+        QAction* item = menu.valueCommand(QString("mnuMacButtonRun%1").arg(i), "%1", buttons.captions[i],
+                                          [&buttons, i] { buttons.cmdMacButton_Click(i); });
+        // A blank item could not be told from the others, so it shows the number that "!BUTC" gives it.
+        buttons.captions[i].watch(item, [item, i](std::string_view caption) {
+            if (trim(caption).empty())
+                item->setText(QString::number(i));
+        });
     }
 }
 

@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "support/Keys.h"
 #include "support/Program.h"
 #include "support/Widgets.h"
 
@@ -95,6 +96,32 @@ TEST_F(DefinedButtons, TheDialogRefusesACommaInTheCaption)
     child<QLineEdit>(dialog, "txtCaption").setText("a b");
     click("cmdOK");
     EXPECT_THAT(buttons().definitions(), HasSubstr("!BUTC  8,a b,!SEND a,b(CR)!SEND c\r\n"));
+}
+
+TEST_F(DefinedButtons, ACaptionLessButtonShowsItsNumberInTheMenu)
+{
+    send("!BUTC 3,,!SEND three\r!BUTC 12,  ,!SEND twelve\r!BUTC 4,Four,");
+    EXPECT_EQ(menuItem(3).text(), "3");
+    EXPECT_EQ(menuItem(12).text(), "12");
+    EXPECT_EQ(menuItem(4).text(), "Four");
+    press(3);
+    EXPECT_EQ(takeSent(), "three");
+    send("!BUTC 3,Back,");
+    EXPECT_EQ(menuItem(3).text(), "Back");
+}
+
+TEST_F(DefinedButtons, TheDialogTakesOnlyCharactersThatAButtonFileCanHold)
+{
+    onPage("cmdMacButton5").customContextMenuRequested({});
+    auto& dialog = child<QDialog>(app().optionsWindow, "frmMacButton");
+    for (const char* name : {"txtCaption", "txtCode"}) {
+        auto& box = child<QLineEdit>(dialog, name);
+        box.clear();
+        typeCharacters(box, "\u00C0 \u20AC5");
+        EXPECT_EQ(box.text(), "\u00C0 5") << name;
+    }
+    click("cmdOK");
+    EXPECT_THAT(buttons().definitions(), HasSubstr("!BUTC  5,\xC0 5,\xC0 5\r\n"));
 }
 
 TEST_F(DefinedButtons, EveryShippedButtonWorks)

@@ -1,14 +1,19 @@
 #include "app/Application.h"
+#include "app/Shutdown.h"
+#include "support/Keys.h"
 #include "support/Program.h"
 #include "support/Widgets.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolTip>
 
 namespace orvandel {
 
@@ -199,10 +204,42 @@ TEST_F(MacroEditing, EditingKeepsEveryByteOfTheOtherLines)
     QTest::keyClicks(&box, "'a");
     QTest::keyClick(&box, Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(text(Init), "'a\r\n!TITL voil\xC3\xA0\t\x85");
+}
 
-    command("Build");
-    box.undo();
-    EXPECT_EQ(text(Init), "'a\r\n!TITL voil\xC3\xA0\t\x85");
+TEST_F(MacroEditing, UndoGoesBackOnlyOverWhatWasTypedSinceTheProgramPutTextIn)
+{
+    const std::string two = "two\r\nINIT:\r\n!SEND two\r\nENDMAC\r\n\r\n\r\n\r\n";
+    const auto undo = [&](const char* box) {
+        for (int times = 0; times < 3; ++times)
+            QTest::keyClick(&control<QPlainTextEdit>(box), Qt::Key_Z, Qt::ControlModifier);
+    };
+    open(folder.write("Macro/one.vqm", "INIT:\n!SEND one\nENDMAC\nTIMER:\n!SEND t\nENDMAC"));
+    QTest::keyClicks(&control<QPlainTextEdit>("txtInit"), "'typed in one ");
+    prompts.answers = {Answer::No};
+    open(folder.write("Macro/two.vqm", two));
+    undo("txtInit");
+    undo("txtTimer");
+    EXPECT_EQ(text(Init), "!SEND two");
+    command("Save");
+    EXPECT_EQ(folder.read("Macro/two.vqm"), two);
+
+    const std::pair<const char*, std::function<void()>> putters[] = {
+        {"Build", [&] { command("Build"); }},
+        {"Update from current", [&] { click("cmdInitGet"); }},
+        {"New",
+         [&] {
+             prompts.answers = {Answer::Yes, Answer::No};
+             command("New");
+         }},
+    };
+    for (const auto& [putter, putIn] : putters) {
+        QTest::keyClicks(&control<QPlainTextEdit>("txtInit"), "'mine");
+        putIn();
+        const std::string put = text(Init);
+        QTest::keyClicks(&control<QPlainTextEdit>("txtInit"), "'later");
+        undo("txtInit");
+        EXPECT_EQ(text(Init), put) << putter;
+    }
 }
 
 TEST_F(MacroEditing, TheMainWindowLoadsAndClearsTheEditor)
@@ -223,6 +260,116 @@ TEST_F(MacroEditing, TheMainWindowLoadsAndClearsTheEditor)
     EXPECT_TRUE(app().macroWindow.isVisible());
     child<QAction>(app().mainWindow, "Macro").trigger();
     EXPECT_FALSE(app().macroWindow.isVisible());
+}
+
+TEST_F(MacroEditing, ACharacterThatAFileCannotHoldIsRefusedWhereItIsTypedOrPasted)
+{
+    app().macroWindow.show();
+    const auto textOf = [&](QWidget& box) {
+        if (auto* line = qobject_cast<QLineEdit*>(&box))
+            return line->text();
+        return static_cast<QPlainTextEdit&>(box).toPlainText();
+    };
+    for (const char* name : {"txtInit", "txtHeader", "txtUser", "txtImmediate", "txtTmrInterval"}) {
+        SCOPED_TRACE(name);
+        auto& box = control<QWidget>(name);
+        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&box, Qt::Key_Delete);
+        typeCharacters(box, "5\u20AC \u2192 ok");
+        EXPECT_EQ(textOf(box), "5  ok");
+        EXPECT_THAT(QToolTip::text().toStdString(), HasSubstr("\"\u2192\" cannot be kept"));
+
+        QApplication::clipboard()->setText("\u00E0 la \U0001F600");
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(textOf(box), "5  ok");
+        EXPECT_THAT(QToolTip::text().toStdString(), HasSubstr("\"\U0001F600\" cannot be kept"));
+        QApplication::clipboard()->setText("\u00E0 la");
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(textOf(box), "5  ok\u00E0 la");
+    }
+    saveAs(elsewhere / "a.vqm", Answer::No);
+    EXPECT_THAT(elsewhere.read("a.vqm"), HasSubstr("INIT:\r\n5  ok\xE0 la\r\nENDMAC"));
+}
+
+TEST_F(MacroEditing, ChangesThatWereNotSavedAreSavedOrDroppedOnlyAsTheUserAnswers)
+{
+    const std::string one = "one\r\nINIT:\r\n!SEND one\r\nENDMAC\r\n\r\n\r\n\r\n";
+    const std::string two = folder.write("Macro/two.vqm", "INIT:\r\n!SEND two\r\nENDMAC\r\n");
+    const auto start = [&] {
+        prompts.answers = {Answer::No};
+        open(folder.write("Macro/one.vqm", one));
+        prompts.boxes.clear();
+    };
+    send("!CONN OFF");
+
+    // A macro that the program loaded and the user did not touch gives way without a question.
+    prompts.files = {folder / "Macro/one.vqm"};
+    folder.write("Macro/one.vqm", one);
+    app().macros.commands.mnuMacLoad_Click();
+    takeSent();
+    open(two);
+    EXPECT_TRUE(Form_QueryUnload(app()));
+    EXPECT_THAT(prompts.takeTexts(), IsEmpty());
+
+    using Replace = std::function<bool()>;
+    const std::pair<const char*, Replace> replacers[] = {
+        {"exit", [&] { return Form_QueryUnload(app()); }},
+        {"open",
+         [&] {
+             open(two);
+             return text(Init) == "!SEND two";
+         }},
+        {"load",
+         [&] {
+             prompts.files = {two};
+             app().macros.commands.mnuMacLoad_Click();
+             takeSent();
+             return text(Init) == "!SEND two";
+         }},
+        {"new",
+         [&] {
+             prompts.answers.insert(prompts.answers.begin(), Answer::Yes);
+             command("New");
+             return text(Init).empty();
+         }},
+        {"new plot",
+         [&] {
+             prompts.answers.insert(prompts.answers.begin(), Answer::Yes);
+             child<QAction>(app().mainWindow, "mnuNew").trigger();
+             settle();
+             return text(Init).empty();
+         }},
+    };
+    for (const auto& [replacer, replace] : replacers) {
+        for (const Answer answer : {Answer::Cancel, Answer::No, Answer::Yes}) {
+            SCOPED_TRACE(concat(replacer, " ", std::to_string(int(answer))));
+            start();
+            QTest::keyClicks(&control<QPlainTextEdit>("txtInit"), "'mine");
+            prompts.answers = {answer};
+            EXPECT_EQ(replace(), answer != Answer::Cancel);
+            const auto asked = std::ranges::find_if(prompts.boxes, [](const MessageBox& box) {
+                return box.buttons == MessageBox::Buttons::SaveDiscardCancel;
+            });
+            ASSERT_NE(asked, prompts.boxes.end());
+            EXPECT_EQ(asked->text,
+                      "The macro \"one.vqm\" has changes that have not been saved.\r\nSave them?");
+            EXPECT_EQ(folder.read("Macro/one.vqm"),
+                      answer == Answer::Yes ? replaceAll(one, "!SEND one", "'mine!SEND one") : one);
+            if (answer == Answer::Cancel) {
+                EXPECT_EQ(text(Init), "'mine!SEND one");
+            }
+        }
+    }
+
+    start();
+    QTest::keyClicks(&control<QPlainTextEdit>("txtInit"), "'mine");
+    app().mainWindow.show();
+    for (const Answer answer : {Answer::Cancel, Answer::No}) {
+        prompts.answers = {answer};
+        child<QAction>(app().mainWindow, "mnuFileExit").trigger();
+        settle();
+        EXPECT_EQ(app().mainWindow.isVisible(), answer == Answer::Cancel);
+    }
 }
 
 TEST_F(MacroEditing, TestCodeRunsTheTextAndRunTheSavedFile)

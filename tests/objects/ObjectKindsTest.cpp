@@ -66,6 +66,31 @@ TEST_F(ObjectKinds, AlarmsFireOnEveryRedrawBeyondALimit)
     expectSteps({{"M=,1,200,20,180", "(M) (M.RL) (M.RH) (M.SL) (m.sh)", "101 1 200 20 180"}});
 }
 
+TEST_F(ObjectKinds, AScaleWithoutSpanIsReportedOnceForEachSuchScale)
+{
+    const std::pair<std::string_view, bool> steps[] = {
+        {"oMeter.M=0,50,,,5,5", true},
+        {"M=3", false},
+        {"M=4,5,5", false},
+        {"M.M=1", false},
+        {"M=,6,6", true},
+        {"M=7", false},
+        {"M=,0,10", false},
+        {"M=,0,0", true},
+        {"M=8", false},
+        {"M=,0,10", false},
+        {"M=,0,0", true},
+        {"oGauge.G=0,50,,,1,1", true},
+        {"G=2", false},
+    };
+    for (const auto& [instruction, reported] : steps) {
+        takeLog();
+        instruct({instruction});
+        EXPECT_EQ(takeLog().size(), reported ? 1u : 0u) << instruction;
+    }
+    EXPECT_EQ(valueOf("(M) (G)"), "8 2");
+}
+
 TEST_F(ObjectKinds, ListVerbsKeepTheSelectionAndTheValueInStep)
 {
     const auto* list = "(L) (L.I)/(L.C)";

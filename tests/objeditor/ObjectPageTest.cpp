@@ -1,9 +1,12 @@
+#include "objects/kinds/ButtonObject.h"
 #include "objects/kinds/ImageObject.h"
 #include "objects/kinds/LabelObject.h"
 #include "objects/kinds/ListObject.h"
 #include "objects/kinds/PlotAreaObject.h"
 #include "objeditor/EditorBench.h"
+#include "support/Keys.h"
 
+#include <QClipboard>
 #include <QFontDialog>
 
 namespace orvandel {
@@ -11,6 +14,7 @@ namespace orvandel {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using Source = PaletteItem::Source;
 
@@ -110,6 +114,32 @@ TEST_F(ObjectEditing, CommonFieldsReachTheObject)
     EXPECT_EQ(selector().currentText(), "Start--OBUTTON");
 }
 
+TEST_F(ObjectEditing, ACharacterThatAByteCannotHoldIsRefusedInEveryBox)
+{
+    send("!POBJ oButton.Go=10,70\r!POBJ oBack.C=!SEND back");
+    edit("Go");
+    QWidget* boxes[] = {&row(4), &box("txtTT"), &box("txtObjUpdate"), &box("txtObjName"),
+                        &codeBox("txtObjCode")};
+    for (QWidget* typedInto : boxes) {
+        type(*typedInto, "");
+        typeCharacters(*typedInto, "a\u20AC\u00E9");
+        leave(*typedInto);
+    }
+    const TypePlotObj& button = object("a\xE9");
+    EXPECT_EQ(static_cast<const ButtonObject&>(button).Caption, "a\xE9");
+    EXPECT_EQ(button.ToolTipText + button.Update + button.Code, "a\xE9"
+                                                                "a\xE9"
+                                                                "a\xE9");
+    EXPECT_THAT(prompts.takeTexts(), IsEmpty());
+
+    choose(selector(), "oBack");
+    auto& code = codeBox("txtBackCode");
+    QApplication::clipboard()->setText("!SEND \u2192");
+    QTest::keyClick(&code, Qt::Key_V, Qt::ControlModifier);
+    leave(code);
+    EXPECT_EQ(app().objects.oBack.oBackCode, "!SEND back");
+}
+
 TEST_F(ObjectEditing, AMeterIsSetToTheMiddleOfItsScaleWithoutAlarm)
 {
     send("!POBJ oMeter.M=10,70,20,20,200,300,210,290\r!POBJ M=250\r!POBJ M.C=!SEND alarm");
@@ -118,6 +148,27 @@ TEST_F(ObjectEditing, AMeterIsSetToTheMiddleOfItsScaleWithoutAlarm)
     enter(row(5), "320");
     EXPECT_EQ(takeSent(), "");
     EXPECT_EQ(replyTo("!SEND (M) (M.RH) (M.SL)"), "260 320 210");
+}
+
+TEST_F(ObjectEditing, AScaleWithoutSpanIsRefusedBeforeAnythingIsApplied)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"oMeter", "50", "50"}, {"oGauge", "-2.5", "-2.50"}, {"oMeter", "0.1", "0.10000000001"}};
+    for (const auto& [kind, minimum, maximum] : cases) {
+        SCOPED_TRACE(kind + std::string(" ") + minimum + " " + maximum);
+        send(concat("!POBJ Clear\r!POBJ ", kind, ".M=10,70,20,20,0,100,10,90\r!POBJ M=40"));
+        edit("M");
+        type(row(0), "33");
+        type(row(4), minimum);
+        prompts.whileShown = [&] { leave(row(5)); };
+        enter(row(5), maximum);
+        ASSERT_EQ(prompts.boxes.size(), 1u);
+        EXPECT_THAT(prompts.boxes[0].detail, HasSubstr("leaves the scale no span"));
+        EXPECT_THAT(prompts.takeTexts(), ElementsAre(complaint));
+        EXPECT_EQ(replyTo("!SEND (M.L) (M.RL) (M.RH) (M)"), "10 0 100 40");
+        EXPECT_NE(row(5).palette().base(), row(0).palette().base());
+        EXPECT_THAT(takeLog(), IsEmpty());
+    }
 }
 
 TEST_F(ObjectEditing, APlotLimitFollowsThePlotWhenItIsAOrEmpty)

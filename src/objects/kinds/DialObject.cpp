@@ -62,7 +62,9 @@ void DialObject::redraw()
     refresh();
     for (int alarms = alarmCount(); alarms > 0; --alarms)
         m_code.run(*this, {.substitutes = true});
-    if (scale.isEmpty())
+    if (!scale.isEmpty())
+        m_reportedEmptyAt.reset();
+    else if (std::exchange(m_reportedEmptyAt, scale.minimum) != scale.minimum)
         throw Error::divisionByZero();
 }
 

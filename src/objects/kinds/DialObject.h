@@ -3,6 +3,8 @@
 #include "objects/faces/DialScale.h"
 #include "objects/kinds/CanvasObject.h"
 
+#include <optional>
+
 namespace orvandel {
 
 class ObjectCode;
@@ -27,7 +29,8 @@ public:
     double reading() const { return m_reading; }
     void setReading(double reading);
     /// Erases what was drawn into the object, and tests the alarm. The painting itself waits for the next
-    /// frame. Fails if the scale is empty.
+    /// frame. Fails if the scale has become empty: once for each such scale, so that a device that goes on
+    /// sending values is not told again at each.
     void redraw();
     /// The picture holds the face with a drawing on it, and is to be shown instead of the bare face.
     bool isDrawnOn() const { return m_isDrawnOn; }
@@ -44,6 +47,8 @@ private:
     ObjectCode& m_code;
     double m_reading = 0;
     bool m_isDrawnOn = false;
+    /// Where the empty scale that was last reported lies.
+    std::optional<double> m_reportedEmptyAt;
 };
 
 } // namespace orvandel

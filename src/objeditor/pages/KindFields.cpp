@@ -98,6 +98,23 @@ KindField textColour(std::size_t row)
     return colour(row, "Text Color:", &TypePlotObj::ForeColor);
 }
 
+/// A scale that ends where it begins cannot be drawn. Limits that are not numbers are left to their rows.
+std::optional<FieldConflict> emptyScale(const std::function<std::string(std::size_t)>& textOf)
+{
+    const auto single = [&](std::size_t row) -> std::optional<double> {
+        try {
+            return toSingle(toNumber(textOf(row)));
+        } catch (const Error&) {
+            return {};
+        }
+    };
+    const auto minimum = single(4);
+    if (!minimum || minimum != single(5))
+        return {};
+    return FieldConflict{5, concat("Scale Min and Scale Max are both ", singleText(*minimum),
+                                   ", which leaves the scale no span.")};
+}
+
 KindFields dial(std::string_view hint)
 {
     const auto limit = [](std::size_t row, std::string_view prompt, double DialScale::*end, bool mayBeEmpty) {
@@ -113,10 +130,12 @@ KindFields dial(std::string_view hint)
                        limit(5, "Scale Max:", &DialScale::maximum, false),
                        limit(6, "Alarm Min:", &DialScale::alarmMinimum, true),
                        limit(7, "Alarm Max:", &DialScale::alarmMaximum, true)},
-            .finish = [](TypePlotObj& object, PlotObjects&) {
-                auto& dial = static_cast<DialObject&>(object);
-                dial.setReading(toNumber(singleText((dial.scale.minimum + dial.scale.maximum) / 2)));
-            }};
+            .finish =
+                [](TypePlotObj& object, PlotObjects&) {
+                    auto& dial = static_cast<DialObject&>(object);
+                    dial.setReading(toNumber(singleText((dial.scale.minimum + dial.scale.maximum) / 2)));
+                },
+            .conflict = emptyScale};
 }
 
 KindFields plotArea()

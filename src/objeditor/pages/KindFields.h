@@ -6,6 +6,7 @@
 #include "objects/ObjectKind.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,12 @@ struct KindField {
     std::function<void(TypePlotObj&, const std::string&)> apply;
 };
 
+/// Texts of the page that a kind cannot take together: the row to mark, and why.
+struct FieldConflict {
+    std::size_t row;
+    std::string reason;
+};
+
 struct KindFields {
     /// The form of the update text.
     std::string_view hint;
@@ -56,6 +63,9 @@ struct KindFields {
     bool hasCodePrompt = hasCode;
     /// Runs when all fields have been applied.
     std::function<void(TypePlotObj&, PlotObjects&)> finish;
+    /// Looks at the texts of the rows before anything is applied, so that nothing is left half-done.
+    std::function<std::optional<FieldConflict>(const std::function<std::string(std::size_t)>& textOf)>
+        conflict;
 };
 
 /// Rows 0 to 3.

@@ -10,6 +10,7 @@
 #include "objeditor/pages/FieldGrid.h"
 #include "objeditor/pages/FontRow.h"
 #include "objeditor/pages/PluginPage.h"
+#include "platform/OneByteText.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/Widgets.h"
@@ -41,7 +42,7 @@ QWidget* ObjectPage::makeCodeFrame()
     lblUpdate = named<QLabel>("lblUpdate", ".Set update:");
     lblUpdate->setTextFormat(Qt::PlainText);
     lblUpdate->setWordWrap(true);
-    txtObjUpdate = named<QLineEdit>("txtObjUpdate");
+    txtObjUpdate = holdingOneByteText(named<QLineEdit>("txtObjUpdate"));
     txtObjUpdate->setMaxLength(txtTT->maxLength());
     txtObjUpdate->setToolTip("Update value for object");
     Label1 = named<QLabel>("Label1", "Event Code:");
@@ -207,6 +208,13 @@ void ObjectPage::OK_Click()
 
 void ObjectPage::applyTo(TypePlotObj& object)
 {
+    const KindFields& kind = fieldsOf(object.kind());
+    if (kind.conflict) {
+        if (auto conflict = kind.conflict([this](std::size_t row) { return m_grid->text(row); })) {
+            m_grid->markFault(conflict->row);
+            throw Error(conflict->reason);
+        }
+    }
     applyRows(object, geometryFields());
     object.setTip(textOf(txtTT));
     object.Visible = chkVisible->isChecked();
@@ -220,7 +228,6 @@ void ObjectPage::applyTo(TypePlotObj& object)
     }
     m_needs.objects.objTable.rename(object, name);
 
-    const KindFields& kind = fieldsOf(object.kind());
     applyRows(object, kind.fields);
     if (kind.hasFont)
         m_font->applyTo(object.font);
