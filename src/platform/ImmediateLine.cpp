@@ -1,5 +1,6 @@
 #include "platform/ImmediateLine.h"
 
+#include "platform/OneByteText.h"
 #include "platform/Text.h"
 
 #include <QKeyEvent>
@@ -20,6 +21,8 @@ QString withMarkedBreaks(QString text)
 
 ImmediateLine::ImmediateLine()
 {
+    // What is typed here goes to the device as bytes.
+    holdingOneByteText(this);
     connect(this, &QLineEdit::textChanged, this, [this] { markLineBreaks(); });
 }
 

@@ -1,3 +1,4 @@
+#include "support/Keys.h"
 #include "support/WindowedProgram.h"
 
 #include <QClipboard>
@@ -56,6 +57,20 @@ TEST_F(SmallWindow, ImmediateLineRunsTypedAndPastedLines)
     type("txtImmediate", "!SEND 4");
     EXPECT_EQ(takeSent(), "1\r2\r3\r4");
     EXPECT_EQ(textOf("txtImmediate"), "");
+}
+
+TEST_F(SmallWindow, ImmediateLineRefusesACharacterThatNoByteHolds)
+{
+    typeCharacters(find("txtImmediate"), "!SEND 5€ → ok");
+    QApplication::clipboard()->setText("°C ©Ω");
+    find<QLineEdit>("txtImmediate").paste();
+    QApplication::clipboard()->setText(" °C");
+    find<QLineEdit>("txtImmediate").paste();
+    EXPECT_EQ(textOf("txtImmediate"), "!SEND 5  ok \xb0"
+                                      "C");
+    press("txtImmediate", Qt::Key_Return);
+    EXPECT_EQ(takeSent(), "5  ok \xb0"
+                          "C");
 }
 
 TEST_F(SmallWindow, ImmediateLineRecallsTheLastElevenLines)
