@@ -15,6 +15,9 @@ namespace {
 
 /// How long a refusal counts against its address.
 constexpr double penaltySeconds = 10;
+/// How long after a refusal its address waits before its next attempt is heard. A stranger who hangs up at
+/// once would otherwise be heard as fast as he can dial.
+constexpr double pauseSeconds = 0.5;
 /// How many refused addresses are remembered; beyond that, the one refused longest ago is forgotten.
 constexpr std::size_t mostRemembered = 1000;
 /// How many connections may wait for their refusal; beyond that, the oldest is answered at once.
@@ -31,15 +34,17 @@ std::string peerOf(int handle)
 }
 
 /// Sends the refusal, and closes. What the peer sent is read first, since closing on unread bytes would
-/// reset the connection, and the refusal with it.
+/// reset the connection, and the refusal with it. A peer that has hung up already gets nothing: on this
+/// machine, the system would spend as much on its reset as on the refusal.
 void refuseAndClose(int handle)
 {
-    while (::send(handle, gatewayRefusal.data(), gatewayRefusal.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 &&
-           errno == EINTR)
-        ;
     char unread[512];
-    for (int pieces = 0; pieces < 8 && ::recv(handle, unread, sizeof unread, MSG_DONTWAIT) > 0; ++pieces)
-        ;
+    ssize_t count = 0;
+    for (int pieces = 0; pieces < 8 && (count = ::recv(handle, unread, sizeof unread, MSG_DONTWAIT)) > 0;)
+        ++pieces;
+    const bool gone = count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+    if (!gone)
+        ::send(handle, gatewayRefusal.data(), gatewayRefusal.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     ::close(handle);
 }
 
@@ -111,8 +116,11 @@ void GatewayServer::incomingConnection(qintptr handle)
     const auto address = peerOf(int(handle));
     const auto holding = std::ranges::count_if(
         m_waiting, [&address](const auto& waiting) { return waiting->address() == address; });
-    if (isPenalised(address) && std::size_t(holding) >= mostWaitingOfRefused)
-        return hold(int(handle), address);
+    if (const auto refused = m_refusedAt.find(address); refused != m_refusedAt.end()) {
+        const double since = m_clock.elapsed() - refused->second;
+        if (since < pauseSeconds || (since < penaltySeconds && std::size_t(holding) >= mostWaitingOfRefused))
+            return hold(int(handle), address);
+    }
     auto* socket = new QTcpSocket(&m_listener);
     if (!socket->setSocketDescriptor(handle)) {
         delete socket;
@@ -143,12 +151,6 @@ void GatewayServer::sckServer_ConnectionRequest()
             },
             Qt::QueuedConnection);
     });
-}
-
-bool GatewayServer::isPenalised(const std::string& address) const
-{
-    const auto found = m_refusedAt.find(address);
-    return found != m_refusedAt.end() && m_clock.elapsed() - found->second < penaltySeconds;
 }
 
 void GatewayServer::penalise(const std::string& address)
@@ -188,8 +190,8 @@ void GatewayServer::makeRoom(const std::string& address)
 
 void GatewayServer::hold(int handle, const std::string& address)
 {
+    // Only a refusal that was heard counts against the address, so that it is heard again in a moment.
     m_status.log.refused(connectionLogStamp(m_clock), address);
-    penalise(address);
     m_held.push_back(handle);
     if (m_held.size() > mostHeld) {
         refuseAndClose(m_held.front());

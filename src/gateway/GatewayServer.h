@@ -17,9 +17,9 @@ namespace orvandel {
 /// further clients until it has gone.
 ///
 /// It is fair by address: a stranger can take places only from himself, and an address that has been refused
-/// lately may hold only a few, while the rest of its connections wait a moment for their refusal, at hardly
-/// any cost. So a stranger on one address, however many connections he makes, never keeps out a user on
-/// another.
+/// lately is heard at most twice at once and not again for half a second, while the rest of its connections
+/// wait a moment for their refusal, at hardly any cost. So a stranger on one address, however many
+/// connections he makes, never keeps out a user on another.
 class GatewayServer {
 public:
     /// How many connections may wait for their password at once. A new one makes room by closing one that
@@ -49,7 +49,6 @@ private:
 
     void incomingConnection(qintptr handle);
     void sckServer_ConnectionRequest();
-    bool isPenalised(const std::string& address) const;
     void penalise(const std::string& address);
     void makeRoom(const std::string& address);
     void hold(int handle, const std::string& address);

@@ -36,7 +36,7 @@ protected:
         gatewayStore.emplace(folder.write("gateway.conf", settingsFile));
         gateway.emplace(device, *gatewayStore, clock, prompts);
         QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost);
+        probe.listen(QHostAddress::Any);
         gateway->settings.txtLocalPort = std::to_string(probe.serverPort());
         probe.close();
         child<QPushButton>(gateway->window, "cmdListen").click();
@@ -51,7 +51,7 @@ protected:
         QTcpSocket client;
         client.connectToHost(QHostAddress::LocalHost, gatewayPort());
         if (!eventually([&] { return *gateway->status.lblStatus == "Accepting Connection"; }))
-            return "<not accepted> " + *gateway->status.lblStatus + " " + std::to_string(client.state());
+            return "<not accepted> " + *gateway->status.lblStatus;
         client.write(attempt.data(), qint64(attempt.size()));
         eventually([&] { return client.bytesAvailable() >= qint64(gatewayRefusal.size()); });
         QTest::qWait(20);

@@ -27,10 +27,11 @@ namespace orvandel {
 
 namespace {
 
+/// One that nothing on any address holds, since the gateway listens on all of them.
 std::string freePort()
 {
     QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
+    probe.listen(QHostAddress::Any);
     return std::to_string(probe.serverPort());
 }
 
