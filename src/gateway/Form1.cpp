@@ -18,12 +18,16 @@ namespace orvandel {
 namespace {
 
 constexpr int numberedPorts = 4;
-constexpr int mostLogEntries = 500;
 
-constexpr auto unusableDefault =
-    "The default password in the settings file holds a character beyond Latin-1, which "
-    "the link cannot carry. No client gets in until a password is typed here.";
-constexpr auto unusableDefaultEntry = "Default password has a character beyond Latin-1: no client gets in";
+/// Why no client gets in while the password box is empty.
+const char* unusableDefault(GatewaySettings::DefaultFault fault)
+{
+    return fault == GatewaySettings::DefaultFault::Empty
+               ? "The default password in the settings file is empty. No client gets in until a password "
+                 "is typed here."
+               : "The default password in the settings file holds a character beyond Latin-1, which the "
+                 "link cannot carry. No client gets in until a password is typed here.";
+}
 
 QString localAddress()
 {
@@ -77,8 +81,10 @@ Form1::Form1(GatewaySettings& settings, const GatewayStatus& status, GatewayPort
     // A long report, such as one that names a file, takes more lines rather than widening the window.
     statusLine->setWordWrap(true);
     statusLine->setStyleSheet("background: #CDEFD2; color: black; border-radius: 4px; padding: 5px");
-    status.lblStatus.watch(statusLine,
-                           [statusLine](const std::string& text) { statusLine->setText(toQString(text)); });
+    // A stranger who keeps trying changes the status many times a frame: it is laid out once a frame.
+    m_statusUpdate.emplace(statusLine,
+                           [this, statusLine] { statusLine->setText(toQString(*m_status.lblStatus)); });
+    status.lblStatus.changed.connect(statusLine, [this] { m_statusUpdate->request(); });
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(serialFrame(port), 0, 0, 2, 1);
@@ -154,7 +160,7 @@ QWidget* Form1::securityFrame()
 {
     const auto [password, rule] = passwordBox("txtpassword", m_settings.txtpassword);
     password->setToolTip("Option password for TCP connection.");
-    auto* unusable = named<QLabel>("lblDefaultPassword", unusableDefault);
+    auto* unusable = named<QLabel>("lblDefaultPassword", unusableDefault(m_settings.defaultFault));
     unusable->setWordWrap(true);
     unusable->setTextFormat(Qt::PlainText);
     m_settings.txtpassword.watch(
@@ -175,15 +181,41 @@ QWidget* Form1::securityFrame()
 QWidget* Form1::connectionLog()
 {
     auto* list = named<QListWidget>("List1");
-    m_status.logged.connect(list, [list](const std::string& entry) {
-        if (list->count() == mostLogEntries)
-            delete list->takeItem(0);
-        list->addItem(toQString(entry));
-        list->scrollToBottom();
-    });
-    if (!m_settings.password())
-        list->addItem(unusableDefaultEntry);
+    // So that an entry costs the same however many there are.
+    list->setUniformItemSizes(true);
+    m_logUpdate.emplace(list, [this, list] { showLog(*list); });
+    m_status.log.changed.connect(list, [this] { m_logUpdate->request(); });
     return list;
+}
+
+/// The log only loses folded entries, changes its last and gains new ones at its end, and all keep the order
+/// of their numbers, so one pass over the two lists finds what has gone and what has come.
+void Form1::showLog(QListWidget& list)
+{
+    const auto& entries = m_status.log.entries();
+    auto entry = entries.begin();
+    for (std::size_t row = 0; row < m_shownLog.size();) {
+        if (entry != entries.end() && entry->number == m_shownLog[row]) {
+            ++entry;
+            ++row;
+        } else {
+            delete list.takeItem(int(row));
+            m_shownLog.erase(m_shownLog.begin() + std::ptrdiff_t(row));
+        }
+    }
+    // The last row shown may have changed while it was the last entry.
+    if (const int shown = list.count(); shown > 0) {
+        const auto text = toQString(std::prev(entry)->text);
+        if (list.item(shown - 1)->text() != text)
+            list.item(shown - 1)->setText(text);
+    }
+    if (entry == entries.end())
+        return;
+    for (; entry != entries.end(); ++entry) {
+        list.addItem(toQString(entry->text));
+        m_shownLog.push_back(entry->number);
+    }
+    list.scrollToBottom();
 }
 
 } // namespace orvandel

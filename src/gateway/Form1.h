@@ -2,8 +2,13 @@
 
 #include "gateway/GatewayPort.h"
 #include "gateway/GatewayServer.h"
+#include "platform/FrameUpdate.h"
 
 #include <QWidget>
+
+#include <optional>
+
+class QListWidget;
 
 namespace orvandel {
 
@@ -17,9 +22,14 @@ private:
     QWidget* internetFrame(GatewayServer& server);
     QWidget* securityFrame();
     QWidget* connectionLog();
+    void showLog(QListWidget& list);
 
     GatewaySettings& m_settings;
     const GatewayStatus& m_status;
+    std::optional<FrameUpdate> m_statusUpdate;
+    std::optional<FrameUpdate> m_logUpdate;
+    /// The numbers of the log's entries that the list shows.
+    std::vector<std::uint64_t> m_shownLog;
 };
 
 } // namespace orvandel

@@ -15,8 +15,12 @@ struct Gateway {
     {
         if (const auto& unread = store.leftAlone(); !unread.empty()) {
             status.Stat(unread);
-            status.logged.notify(unread);
+            status.log.add(unread);
         }
+        if (settings.defaultFault == GatewaySettings::DefaultFault::NotCarried)
+            status.log.add("Default password has a character beyond Latin-1: no client gets in");
+        else if (settings.defaultFault == GatewaySettings::DefaultFault::Empty)
+            status.log.add("Default password is empty: no client gets in");
     }
 
     GatewaySettings settings;

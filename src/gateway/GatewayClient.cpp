@@ -6,6 +6,10 @@
 
 #include <QCryptographicHash>
 
+#include <cerrno>
+
+#include <poll.h>
+
 namespace orvandel {
 
 namespace {
@@ -32,15 +36,15 @@ bool matches(const QByteArray& attempt, const std::string& password)
     return difference == 0;
 }
 
+} // namespace
+
 /// A listener on both protocols sees an IPv4 peer as "::ffff:a.b.c.d".
-std::string addressText(const QHostAddress& address)
+std::string clientAddress(const QHostAddress& address)
 {
     bool isVersion4 = false;
     const QHostAddress version4(address.toIPv4Address(&isVersion4));
     return toBytes((isVersion4 ? version4 : address).toString());
 }
-
-} // namespace
 
 std::string connectionLogStamp(const Clock& clock)
 {
@@ -54,11 +58,12 @@ GatewayClient::GatewayClient(QTcpSocket* socket, SerialPort& SerialComm, const G
     , m_settings(settings)
     , m_status(status)
     , m_clock(clock)
-    , m_address(addressText(socket->peerAddress()))
+    , m_address(clientAddress(socket->peerAddress()))
     , m_timeLimit(clock, [this] { Timer1_Timer(); })
     , m_silence(clock, [this] { refuse(); })
     , m_dtrPulse(clock, [this] { m_port.setDtr(true); })
     , m_closing(clock, [this] { ended.notify(Ending::ClosedByGateway); })
+    , m_resetWatch(clock, [this] { watchForReset(); })
 {
     socket->setParent(this);
     socket->setReadBufferSize(window);
@@ -106,7 +111,7 @@ void GatewayClient::checkPassword(const QByteArray& attempt)
         return refuse();
     send(gatewayWelcome);
     m_stage = Stage::Relaying;
-    log(" PW Passed");
+    m_status.log.add(concat(connectionLogStamp(m_clock), m_address, " PW Passed"));
     m_status.txtRemIP = m_address;
     m_status.lblTCPConnected = LampColour::Green;
     m_status.Stat("Password Passed");
@@ -121,16 +126,34 @@ void GatewayClient::refuse()
 {
     m_stage = Stage::Refused;
     send(gatewayRefusal);
-    log(" PW Failed");
+    m_status.log.refused(connectionLogStamp(m_clock), m_address);
     m_status.lblTCPConnected = LampColour::Red;
     m_status.Stat("Password Failed!");
     m_closing.startOnce(500ms);
+    refused.notify();
+}
+
+void GatewayClient::turnAway()
+{
+    if (m_stage != Stage::AwaitingPassword)
+        return;
+    m_stage = Stage::Refused;
+    m_socket->readAll();
+    send(gatewayRefusal);
+    m_status.log.refused(connectionLogStamp(m_clock), m_address);
+    refused.notify();
 }
 
 void GatewayClient::sendToDevice()
 {
-    if (m_stage != Stage::Relaying || m_port.unsent() >= window)
+    if (m_stage != Stage::Relaying)
         return;
+    if (m_port.unsent() >= window) {
+        if (!m_resetWatch.isRunning())
+            m_resetWatch.start(1s);
+        return;
+    }
+    m_resetWatch.stop();
     const QByteArray bytes = m_socket->readAll();
     if (bytes.isEmpty() || !m_port.isOpen())
         return;
@@ -166,13 +189,21 @@ void GatewayClient::Timer1_Timer()
     m_timeLimit.stop();
     m_status.Stat("Connection Timeout");
     send(gatewayTimeoutNotice);
-    m_status.logged.notify("Timed Out");
+    m_status.log.add("Timed Out");
     m_closing.startOnce(2s);
 }
 
-void GatewayClient::log(std::string_view verdict) const
+void GatewayClient::watchForReset()
 {
-    m_status.logged.notify(concat(connectionLogStamp(m_clock), m_address, verdict));
+    // A reset shows as an error on the descriptor; an orderly close does not, and its last words wait to be
+    // read like any other bytes.
+    pollfd watched{.fd = int(m_socket->socketDescriptor()), .events = POLLIN};
+    while (::poll(&watched, 1, 0) < 0 && errno == EINTR)
+        ;
+    if (watched.revents & (POLLERR | POLLHUP | POLLNVAL)) {
+        m_resetWatch.stop();
+        ended.notify(Ending::ClosedByClient);
+    }
 }
 
 } // namespace orvandel

@@ -25,9 +25,14 @@ public:
 
     /// Whether it has been refused, and is to be closed in a moment.
     bool isRefused() const { return m_stage == Stage::Refused; }
+    const std::string& address() const { return m_address; }
+    /// Refuses it, if that has not been done, since it is to be closed at once to make room for another.
+    void turnAway();
 
     /// The password has passed, and the relay begins.
     Signal<> passed;
+    /// The password, or silence, has failed.
+    Signal<> refused;
     /// The connection is over, and its owner is to delete it once the event in hand has returned.
     Signal<Ending> ended;
 
@@ -40,7 +45,7 @@ private:
     void sendToDevice();
     void send(std::string_view bytes);
     void Timer1_Timer();
-    void log(std::string_view verdict) const;
+    void watchForReset();
 
     QTcpSocket* m_socket;
     SerialPort& m_port;
@@ -54,7 +59,12 @@ private:
     Timer m_silence;
     Timer m_dtrPulse;
     Timer m_closing;
+    /// Looks for a reset while the device holds the client back, since the socket is not read then.
+    Timer m_resetWatch;
 };
+
+/// The text of a client's address in the log and the window.
+std::string clientAddress(const QHostAddress& address);
 
 /// The date and time with which an entry of the connection log begins.
 std::string connectionLogStamp(const Clock& clock);

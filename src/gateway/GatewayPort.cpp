@@ -1,6 +1,7 @@
 #include "gateway/GatewayPort.h"
 
 #include "platform/Error.h"
+#include "platform/Text.h"
 
 namespace orvandel {
 
@@ -13,7 +14,7 @@ GatewayPort::GatewayPort(SerialPort& SerialComm, const GatewaySettings& settings
 {
     m_port.lost.connect([this](const std::string& reason) {
         disconnect();
-        m_status.logged.notify(reason);
+        m_status.log.add(reason);
     });
 }
 
@@ -23,6 +24,10 @@ void GatewayPort::cmdConnect_Click()
         return close();
     try {
         open();
+    } catch (const PortLocked& error) {
+        // The cause is one that the user can mend, once he knows which file holds the port.
+        m_prompts.show({.text = concat(error.what(), ".\nCould not connect. Please check your configuration"),
+                        .icon = MessageBox::Icon::Warning});
     } catch (const Error& error) {
         m_prompts.show({.text = "Could not connect. Please check your configuration",
                         .detail = error.what(),

@@ -15,6 +15,12 @@ GatewaySettings::GatewaySettings(const SettingsStore::Section& stored)
     , chkRTS_ON(stored.getBool("RTS_on", false))
     , defaultPassword(stored.getExact(defaultPasswordSetting, defaultGatewayPassword))
 {
+    if (!defaultPassword)
+        defaultFault = DefaultFault::NotCarried;
+    else if (defaultPassword->empty())
+        defaultFault = DefaultFault::Empty;
+    if (defaultFault != DefaultFault::None)
+        defaultPassword.reset();
 }
 
 } // namespace orvandel

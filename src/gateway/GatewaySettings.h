@@ -18,6 +18,9 @@ struct GatewaySettings {
         return txtpassword->empty() ? defaultPassword : *txtpassword;
     }
 
+    /// Why the settings file's default password lets nobody in.
+    enum class DefaultFault { None, NotCarried, Empty };
+
     Setting<std::string> cboCom;
     Setting<std::string> cboBaud;
     Setting<std::string> cboParity;
@@ -32,7 +35,9 @@ struct GatewaySettings {
     Setting<std::string> txtpassword;
     /// The minutes that a connection may last.
     Setting<std::string> txtIdleTime{"3"};
+    /// Nothing where it is empty, which would let nobody in either.
     std::optional<std::string> defaultPassword;
+    DefaultFault defaultFault = DefaultFault::None;
 };
 
 } // namespace orvandel

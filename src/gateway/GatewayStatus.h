@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gateway/ConnectionLog.h"
 #include "platform/ActivityLamp.h"
 
 #include <string>
@@ -27,8 +28,7 @@ struct GatewayStatus {
     ActivityLamp lblTCPRx;
     ActivityLamp lblTCPTx;
 
-    /// An entry for the connection log.
-    Signal<const std::string&> logged;
+    ConnectionLog log;
 };
 
 } // namespace orvandel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Error.h"
 #include "platform/SerialSettings.h"
 #include "platform/Signal.h"
 
@@ -7,6 +8,12 @@
 #include <string_view>
 
 namespace orvandel {
+
+/// The port is held by another program, or by the lock file that one left behind; the text names the file.
+class PortLocked : public Error {
+public:
+    using Error::Error;
+};
 
 /// A serial port. What has been received waits in it, up to a bound, until it is read; beyond the bound
 /// the port stops reading from the driver. SystemSerialPort is the real one.

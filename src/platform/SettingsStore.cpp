@@ -221,7 +221,10 @@ std::optional<QString> SettingsStore::text(const QString& key) const
         return found == m_thisRun.end() ? std::nullopt : std::optional(found->second);
     }
     const QVariant value = m_file->value(key);
-    return value.isValid() ? std::optional(value.toString()) : std::nullopt;
+    if (!value.isValid())
+        return std::nullopt;
+    // QSettings splits a value written by hand with commas, such as a password, into a list.
+    return value.typeId() == QMetaType::QStringList ? value.toStringList().join(',') : value.toString();
 }
 
 void SettingsStore::store(const QString& key, const QString& text)

@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 #include "platform/WriteAtOnce.h"
 
+#include <algorithm>
 #include <cstring>
 #include <span>
 
@@ -61,6 +62,31 @@ bool hasHungUp(int handle)
     return (watched.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
+/// The lock file that QSerialPort takes for a device: the first of its folders that can be read and either
+/// holds the file or can take it.
+std::string lockFileOf(const std::string& path)
+{
+    std::string name = path.starts_with("/dev/") ? path.substr(5) : std::string(fileNameOf(path));
+    std::ranges::replace(name, '/', '_');
+    for (const char* folder : {"/var/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp", "/tmp",
+                               "/var/tmp", "/var/lock/lockdev", "/run/lock"}) {
+        const auto file = concat(folder, "/LCK..", name);
+        if (access(folder, R_OK) == 0 && (access(file.c_str(), F_OK) == 0 || access(folder, W_OK) == 0))
+            return file;
+    }
+    return {};
+}
+
+/// Says why the port did not open: first of all, where a lock file holds it, which file that is.
+[[noreturn]] void failToOpen(const QSerialPort& port, const std::string& path)
+{
+    const auto lock = lockFileOf(path);
+    if (port.error() == QSerialPort::PermissionError && !lock.empty() && access(lock.c_str(), F_OK) == 0)
+        throw PortLocked(concat("The port ", path, " is locked by the file ", lock, " (",
+                                toBytes(port.errorString()), ")"));
+    throw Error(concat(toBytes(port.errorString()), ": ", path));
+}
+
 void configure(QSerialPort& port, const SerialSettings& settings)
 {
     const double baud = parseNumber(settings.baud).value_or(0);
@@ -114,7 +140,8 @@ void SystemSerialPort::open(const SerialSettings& settings)
     configure(m_port, settings);
     m_port.setPortName(toQPath(path));
     if (!m_port.open(QIODevice::ReadWrite))
-        throw Error(concat(toBytes(m_port.errorString()), ": ", path));
+        failToOpen(m_port, path);
+    m_name = settings.port;
     applyOutputLines();
     m_port.clear(QSerialPort::Input);
     m_errorCounts = errorCounts();
@@ -254,7 +281,7 @@ void SystemSerialPort::handleError(QSerialPort::SerialPortError error)
         return;
     }
     // QSerialPort is in the middle of a read or write, so it is closed once that has returned.
-    m_lossReason = concat("The device has gone: ", fromQPath(m_port.portName()));
+    m_lossReason = concat("The device has gone: ", m_name);
     QMetaObject::invokeMethod(
         &m_port,
         [this] {

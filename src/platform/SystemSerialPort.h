@@ -58,6 +58,8 @@ private:
     /// Nothing where the driver does not count.
     std::optional<ErrorCounts> m_errorCounts;
     std::optional<std::string> m_lossReason;
+    /// The port as the settings name it.
+    std::string m_name;
     bool m_dtr = false;
     bool m_rts = false;
 };

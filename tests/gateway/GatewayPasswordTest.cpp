@@ -1,4 +1,5 @@
 #include "gateway/Gateway.h"
+#include "platform/FrameUpdate.h"
 #include "settings/pages/PortPage.h"
 #include "support/LinkBench.h"
 #include "support/PseudoTerminal.h"
@@ -35,7 +36,7 @@ protected:
         gatewayStore.emplace(folder.write("gateway.conf", settingsFile));
         gateway.emplace(device, *gatewayStore, clock, prompts);
         QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost);
+        probe.listen(QHostAddress::Any);
         gateway->settings.txtLocalPort = std::to_string(probe.serverPort());
         probe.close();
         child<QPushButton>(gateway->window, "cmdListen").click();
@@ -50,7 +51,7 @@ protected:
         QTcpSocket client;
         client.connectToHost(QHostAddress::LocalHost, gatewayPort());
         if (!eventually([&] { return *gateway->status.lblStatus == "Accepting Connection"; }))
-            return "<not accepted>";
+            return "<not accepted> " + *gateway->status.lblStatus;
         client.write(attempt.data(), qint64(attempt.size()));
         eventually([&] { return client.bytesAvailable() >= qint64(gatewayRefusal.size()); });
         QTest::qWait(20);
@@ -94,10 +95,46 @@ TEST_F(GatewayPassword, ADefaultPasswordThatTheLinkCannotCarryLetsNoClientIn)
 
         const bool usable = stored == "pässwörd";
         EXPECT_EQ(child<QLabel>(started.window, "lblDefaultPassword").isHidden(), usable);
+        flushFrameUpdates(started.window);
         const auto log =
             child<QListWidget>(started.window, "List1")
                 .findItems("Default password has a character beyond Latin-1", Qt::MatchStartsWith);
         EXPECT_EQ(log.isEmpty(), usable);
+    }
+}
+
+// A value written by hand is the password as it stands, commas and all. An empty one lets nobody in, and
+// the window says so.
+TEST_F(GatewayPassword, ADefaultPasswordIsReadWholeAndAnEmptyOneLetsNobodyInAndSaysSo)
+{
+    const struct {
+        std::string_view stored;
+        std::string_view attempt;
+        std::string_view verdict;
+    } cases[] = {
+        {"Sec,ret", "Sec,ret", gatewayWelcome},
+        {"Sec,ret", "Sec", gatewayRefusal},
+        {"Sec,ret", defaultGatewayPassword, gatewayRefusal},
+        {"a,b,c", "a,b,c", gatewayWelcome},
+        {"Sec , ret", "Sec,ret", gatewayWelcome},
+        {"\"Sec , ret\"", "Sec , ret", gatewayWelcome},
+        {"", defaultGatewayPassword, gatewayRefusal},
+        {"", " ", gatewayRefusal},
+    };
+    for (const auto& [stored, attempt, verdict] : cases) {
+        SCOPED_TRACE(concat(stored, " / ", attempt));
+        Gateway& started = start(concat("[settings]\ndefaultpassword=", stored, "\n"));
+        EXPECT_EQ(verdictOn(attempt), verdict);
+
+        const auto& notice = child<QLabel>(started.window, "lblDefaultPassword");
+        EXPECT_EQ(notice.isHidden(), !stored.empty());
+        if (stored.empty()) {
+            EXPECT_THAT(notice.text().toStdString(), HasSubstr("is empty. No client gets in"));
+        }
+        flushFrameUpdates(started.window);
+        const auto log = child<QListWidget>(started.window, "List1")
+                             .findItems("Default password is empty: no client gets in", Qt::MatchExactly);
+        EXPECT_EQ(log.isEmpty(), !stored.empty());
     }
 }
 

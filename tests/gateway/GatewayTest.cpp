@@ -1,6 +1,8 @@
 #include "gateway/Gateway.h"
 
+#include "platform/FrameUpdate.h"
 #include "platform/SystemSerialPort.h"
+#include "platform/Text.h"
 #include "support/FakeClock.h"
 #include "support/Fakes.h"
 #include "support/Files.h"
@@ -10,29 +12,38 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QLockFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gmock/gmock.h>
 
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace orvandel {
 
 namespace {
 
+/// One that nothing on any address holds, since the gateway listens on all of them.
 std::string freePort()
 {
     QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
+    probe.listen(QHostAddress::Any);
     return std::to_string(probe.serverPort());
 }
 
-/// Someone who does not know the password and keeps trying: each of its connections says `says`, if
-/// anything, and as soon as one is refused or dropped it connects anew, leaving the old one to the gateway.
+/// Someone who does not know the password and keeps trying from one address: each of its connections says
+/// `says`, if anything, and as soon as one is refused or dropped it connects anew, leaving the old one to the
+/// gateway.
 class Stranger {
 public:
-    Stranger(quint16 port, std::string says, int connections = 1)
+    Stranger(quint16 port, std::string says, int connections = 1, const char* source = "127.0.0.2")
         : m_port(port)
         , m_says(std::move(says))
+        , m_source(source)
     {
         for (int i = 0; i < connections; ++i)
             dial();
@@ -51,6 +62,7 @@ private:
         if (m_sockets.size() > 20'000)
             return;
         auto* socket = m_sockets.emplace_back(std::make_unique<QTcpSocket>()).get();
+        socket->bind(m_source);
         socket->connectToHost(QHostAddress::LocalHost, m_port);
         if (!m_says.empty())
             socket->write(m_says.data(), qint64(m_says.size()));
@@ -68,6 +80,7 @@ private:
 
     quint16 m_port;
     std::string m_says;
+    QHostAddress m_source;
     std::vector<std::unique_ptr<QTcpSocket>> m_sockets;
     std::map<QTcpSocket*, bool> m_redialled;
     QObject m_context;
@@ -106,11 +119,15 @@ protected:
 
     quint16 gatewayPort() const { return quint16(std::stoi(*gateway.settings.txtLocalPort)); }
 
-    /// Whether the user, who sends the password as soon as it connects, is let in; it then leaves.
-    bool userGetsIn()
+    /// Whether the user, who sends the password `delay` after it connects, is let in; it then leaves.
+    bool userGetsIn(std::chrono::milliseconds delay = 0ms)
     {
         QTcpSocket user;
         user.connectToHost(QHostAddress::LocalHost, gatewayPort());
+        if (delay > 0ms) {
+            eventually([&] { return user.state() == QAbstractSocket::ConnectedState; }, 5s);
+            QTest::qWait(int(delay.count()));
+        }
         user.write("QUILLBrim");
         eventually(
             [&] {
@@ -145,12 +162,22 @@ protected:
 
     std::string backUpAndDrain(std::string_view bytes, std::size_t& sent, std::size_t until);
 
+    /// What the connection log shows.
+    std::vector<std::string> logShown()
+    {
+        flushFrameUpdates(gateway.window);
+        const auto& list = child<QListWidget>(gateway.window, "List1");
+        std::vector<std::string> entries;
+        for (int row = 0; row < list.count(); ++row)
+            entries.push_back(list.item(row)->text().toStdString());
+        return entries;
+    }
+
     /// Whether an entry of the connection log begins with `text`.
     bool logHolds(const std::string& text)
     {
-        return !child<QListWidget>(gateway.window, "List1")
-                    .findItems(QString::fromStdString(text), Qt::MatchStartsWith)
-                    .isEmpty();
+        return std::ranges::any_of(logShown(),
+                                   [&](const std::string& entry) { return entry.starts_with(text); });
     }
 
     bool clientIsDropped()
@@ -288,7 +315,7 @@ TEST_F(RunningGateway, AClientHeldBackByTheDeviceIsReleasedWhenThePortClosesOrTh
         if (!unplugged)
             press("cmdConnect");
     }
-    EXPECT_TRUE(logHolds("The device has gone: "));
+    EXPECT_TRUE(logHolds("The device has gone: " + device.path()));
 }
 
 TEST_F(RunningGateway, AWrongPasswordGetsOnlyTheRefusalAndNoSecondTry)
@@ -307,8 +334,9 @@ TEST_F(RunningGateway, AWrongPasswordGetsOnlyTheRefusalAndNoSecondTry)
         EXPECT_EQ(client.readAll().toStdString(), gatewayRefusal);
         ASSERT_TRUE(statusBecomes("Server Listening"));
     }
-    EXPECT_EQ(child<QListWidget>(gateway.window, "List1").item(1)->text(),
-              "12/31/2003 2:05:00 PM127.0.0.1 PW Failed");
+    // The four refusals of one address fold into one entry, with the time of the last.
+    EXPECT_THAT(logShown(), testing::ElementsAre(testing::EndsWith("Listening"),
+                                                 "12/31/2003 2:05:01 PM127.0.0.1 PW Failed (4 times)"));
 }
 
 TEST_F(RunningGateway, ASilentClientIsRefusedAfterTenSecondsAndTheNextGetsIn)
@@ -323,8 +351,7 @@ TEST_F(RunningGateway, ASilentClientIsRefusedAfterTenSecondsAndTheNextGetsIn)
     clock.advance(500ms);
     ASSERT_TRUE(clientIsDropped());
     ASSERT_TRUE(statusBecomes("Server Listening"));
-    EXPECT_EQ(child<QListWidget>(gateway.window, "List1").item(1)->text(),
-              "12/31/2003 2:05:10 PM127.0.0.1 PW Failed");
+    EXPECT_EQ(logShown().at(1), "12/31/2003 2:05:10 PM127.0.0.1 PW Failed");
 
     // One that speaks in time is not cut off later.
     dial();
@@ -362,6 +389,182 @@ TEST_F(RunningGateway, FiftySilentConnectionsHeldOpenHardlyEverKeepTheUserOut)
     for (int attempt = 0; attempt < 10; ++attempt, clock.advance(1s))
         welcomed += userGetsIn();
     EXPECT_GE(welcomed, 9);
+}
+
+// Places are taken from the address that holds most, so strangers only crowd out themselves, however late
+// the user's password comes after its connection.
+TEST_F(RunningGateway, StrangersOnOtherAddressesNeverKeepOutAUserWhoAnswersLate)
+{
+    const struct {
+        const char* what;
+        std::vector<const char*> sources;
+        const char* says;
+        int connections;
+        int atLeast;
+    } cases[] = {
+        {"one silent", {"127.0.0.2"}, "", 50, 10},
+        {"one with wrong passwords", {"127.0.0.2"}, "wrong", 50, 10},
+        {"four silent", {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}, "", 20, 9},
+    };
+    for (const auto& [what, sources, says, connections, atLeast] : cases) {
+        std::vector<std::unique_ptr<Stranger>> strangers;
+        for (const char* source : sources)
+            strangers.push_back(std::make_unique<Stranger>(gatewayPort(), says, connections, source));
+        QTest::qWait(100);
+        int welcomed = 0;
+        for (int attempt = 0; attempt < 10; ++attempt, clock.advance(1s))
+            welcomed += userGetsIn(300ms);
+        EXPECT_GE(welcomed, atLeast) << what;
+        strangers.clear();
+        press("cmdListen");
+    }
+}
+
+TEST_F(RunningGateway, AConnectionClosedToMakeRoomOrHeldBackIsRefusedFirst)
+{
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    const auto connectFrom = [&](const char* source) {
+        auto& socket = *sockets.emplace_back(std::make_unique<QTcpSocket>());
+        socket.bind(QHostAddress(source));
+        socket.connectToHost(QHostAddress::LocalHost, gatewayPort());
+        EXPECT_TRUE(socket.waitForConnected());
+        QTest::qWait(20);
+        return &socket;
+    };
+    const auto refused = [](QTcpSocket* socket) {
+        return eventually([&] { return socket->state() == QAbstractSocket::UnconnectedState; }) &&
+               socket->readAll().toStdString() == gatewayRefusal;
+    };
+    for (std::size_t i = 0; i < GatewayServer::mostWaiting; ++i)
+        connectFrom("127.0.0.2");
+    QTcpSocket* oldest = sockets.front().get();
+    connectFrom("127.0.0.2");
+    EXPECT_TRUE(refused(oldest));
+
+    // That address has been refused, and holds more than its share: the next waits for its refusal.
+    QTcpSocket* held = connectFrom("127.0.0.2");
+    QTest::qWait(50);
+    EXPECT_EQ(held->state(), QAbstractSocket::ConnectedState);
+    EXPECT_EQ(held->bytesAvailable(), 0);
+    clock.advance(1s);
+    EXPECT_TRUE(refused(held));
+    EXPECT_TRUE(userGetsIn());
+}
+
+TEST_F(RunningGateway, TheLogKeepsEveryEntryOfTheUserAndTheDeviceAndFoldsStrangersRefusals)
+{
+    logIn();
+    client.disconnectFromHost();
+    ASSERT_TRUE(statusBecomes("Server Listening"));
+    device.unplug();
+    ASSERT_TRUE(statusBecomes("Serial Connection Closed"));
+
+    // More addresses than keep an entry, one wrong password each, then one address that keeps trying.
+    for (int host = 10; host < 10 + 100 + 20; ++host) {
+        QTcpSocket stranger;
+        stranger.bind(QHostAddress(concat("127.0.0.", std::to_string(host)).c_str()));
+        stranger.connectToHost(QHostAddress::LocalHost, gatewayPort());
+        stranger.write("wrong");
+        ASSERT_TRUE(eventually([&] { return stranger.bytesAvailable() > 0; }));
+    }
+    {
+        Stranger stranger(gatewayPort(), "wrong", 20);
+        for (int second = 0; second < 40; ++second, clock.advance(1s))
+            QTest::qWait(20);
+    }
+    const auto shown = logShown();
+    using testing::Contains;
+    using testing::HasSubstr;
+    EXPECT_THAT(shown, Contains(HasSubstr("127.0.0.1 PW Passed")));
+    EXPECT_THAT(shown, Contains("Connection Closed"));
+    EXPECT_THAT(shown, Contains("The device has gone: " + device.path()));
+    EXPECT_EQ(
+        std::ranges::count_if(shown, [](const auto& entry) { return entry.find("PW Failed") != entry.npos; }),
+        100);
+    const auto folded =
+        std::ranges::find_if(shown, [](const auto& e) { return e.find("127.0.0.2 PW Failed") != e.npos; });
+    ASSERT_NE(folded, shown.end());
+    EXPECT_GE(std::stoi(folded->substr(folded->rfind('(') + 1)), 500) << *folded;
+}
+
+// With no descriptor left, the system cannot give the listener a connection. The gateway says so, and takes
+// the connection by itself once descriptors are free.
+TEST_F(RunningGateway, AFailedAcceptIsReportedAndTheGatewayAcceptsAgainByItself)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    const rlimit before = limit;
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_cur, 4096);
+    setrlimit(RLIMIT_NOFILE, &limit);
+    std::vector<int> filling;
+    const int user = ::socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(gatewayPort()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    // The system completes the connection by itself; only the gateway's accept needs a descriptor.
+    for (int handle; (handle = ::dup(0)) >= 0;)
+        filling.push_back(handle);
+    const bool connected = ::connect(user, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    const bool reported = connected && eventually([&] {
+                              return gateway.status.lblStatus->starts_with("Could not accept a connection: ");
+                          });
+    const bool listening = *gateway.status.lblStatus == "Server Listening";
+    for (const int handle : filling)
+        ::close(handle);
+    setrlimit(RLIMIT_NOFILE, &before);
+    ASSERT_TRUE(connected);
+    ASSERT_TRUE(reported) << *gateway.status.lblStatus;
+    EXPECT_FALSE(listening);
+    EXPECT_EQ(gateway.status.lblTCPConnected, LampColour::Red);
+    EXPECT_TRUE(logHolds("12/31/2003 2:05:00 PM Could not accept a connection"));
+
+    clock.advance(1s);
+    ASSERT_TRUE(statusBecomes("Accepting Connection"));
+    ::send(user, "QUILLBrim", 9, 0);
+    std::string welcome;
+    eventually([&] {
+        char reply[64];
+        const auto count = ::recv(user, reply, sizeof reply, MSG_DONTWAIT);
+        if (count > 0)
+            welcome.append(reply, std::size_t(count));
+        return welcome.size() >= gatewayWelcome.size();
+    });
+    ::close(user);
+    EXPECT_EQ(welcome, gatewayWelcome);
+}
+
+// The device reads nothing, so the gateway reads nothing of the client either; its reset is seen all the
+// same.
+TEST_F(RunningGateway, AClientThatResetsWhileTheDeviceIsStuckIsSeenToGo)
+{
+    logIn();
+    client.write(QByteArray(2 << 20, 'x'));
+    ASSERT_TRUE(eventually([&] { return port.unsent() >= 256 << 10; }));
+    const linger reset{.l_onoff = 1, .l_linger = 0};
+    setsockopt(int(client.socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    client.abort();
+    QTest::qWait(50);
+    clock.advance(1s);
+    EXPECT_TRUE(statusBecomes("Server Listening"));
+    EXPECT_TRUE(logHolds("Connection Closed"));
+}
+
+TEST_F(RunningGateway, APortHeldByALockFileSaysSoAndNamesTheFile)
+{
+    press("cmdConnect");
+    auto name = device.path().substr(5);
+    std::ranges::replace(name, '/', '_');
+    const auto lockPath = "/var/lock/LCK.." + name;
+    if (access("/var/lock", W_OK) != 0)
+        GTEST_SKIP() << "no lock folder to write";
+    QLockFile lock(QString::fromStdString(lockPath));
+    ASSERT_TRUE(lock.tryLock());
+    press("cmdConnect");
+    const auto texts = prompts.takeTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].substr(0, texts[0].find('\n')),
+              concat("The port ", device.path(), " is locked by the file ", lockPath,
+                     " (Permission error while locking the device)."));
+    EXPECT_FALSE(port.isOpen());
 }
 
 // Once the user is in, nobody else is: the others waiting are closed, and new ones are refused.
@@ -486,6 +689,7 @@ TEST(GatewaySettingsFile, OneThatCannotBeReadIsReportedAndLeftAsItIs)
             Gateway gateway(port, store, clock, prompts);
             const auto report = testing::AllOf(testing::HasSubstr(path), testing::HasSubstr(spoilt.reason));
             EXPECT_THAT(*gateway.status.lblStatus, report);
+            flushFrameUpdates(gateway.window);
             const auto& log = child<QListWidget>(gateway.window, "List1");
             ASSERT_EQ(log.count(), 1);
             EXPECT_THAT(log.item(0)->text().toStdString(), report);

@@ -18,7 +18,7 @@ protected:
     RemoteDevice()
     {
         QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost);
+        probe.listen(QHostAddress::Any);
         const std::string tcpPort = std::to_string(probe.serverPort());
         probe.close();
 
