@@ -13,7 +13,8 @@ struct Gateway {
         , server(SerialComm, settings, status, clock)
         , window(settings, status, port, server)
     {
-        if (const auto& unread = store.leftAlone(); !unread.empty()) {
+        // The gateway writes no settings, so one file that it may only read is as good as any.
+        if (const auto& unread = store.leftAlone(); !unread.empty() && !store.isReadOnly()) {
             status.Stat(unread);
             status.log.add(unread);
         }

@@ -21,6 +21,13 @@ namespace orvandel {
 
 namespace {
 
+/// A value as it was written. QSettings splits one with commas, such as a password written by hand, into a
+/// list.
+QString textOf(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QStringList ? value.toStringList().join(',') : value.toString();
+}
+
 /// A key of lower-case letters, digits, "_" and "-": nothing in it means anything to QSettings, and the
 /// "." that marks foreign sections cannot be forged.
 QString escaped(std::string_view name)
@@ -207,9 +214,10 @@ SettingsStore::SettingsStore(std::string_view path)
         m_file.reset();
         m_leftAlone = unreadable(std::string(path), m_path, notLaidOut).report;
     } else if (judgement.use == Judgement::Use::ReadOnly) {
+        m_readOnly = true;
         // Held apart from the file, so that nothing set reaches it.
         for (const QString& key : m_file->allKeys())
-            m_thisRun[key] = m_file->value(key).toString();
+            m_thisRun[key] = textOf(m_file->value(key));
         m_file.reset();
     }
 }
@@ -221,10 +229,7 @@ std::optional<QString> SettingsStore::text(const QString& key) const
         return found == m_thisRun.end() ? std::nullopt : std::optional(found->second);
     }
     const QVariant value = m_file->value(key);
-    if (!value.isValid())
-        return std::nullopt;
-    // QSettings splits a value written by hand with commas, such as a password, into a list.
-    return value.typeId() == QMetaType::QStringList ? value.toStringList().join(',') : value.toString();
+    return value.isValid() ? std::optional(textOf(value)) : std::nullopt;
 }
 
 void SettingsStore::store(const QString& key, const QString& text)

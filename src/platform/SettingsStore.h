@@ -52,6 +52,8 @@ public:
     /// Empty while the file is read and written; otherwise what the program tells the user at start: that
     /// the file is left as it is, and why.
     const std::string& leftAlone() const { return m_leftAlone; }
+    /// The file is read, and may not be written: what is set is kept for this run only.
+    bool isReadOnly() const { return m_readOnly; }
 
     /// One of the program's own sections.
     Section section(std::string_view name = "Settings");
@@ -70,6 +72,7 @@ private:
 
     std::string m_path;
     std::string m_leftAlone;
+    bool m_readOnly = false;
     /// Absent while the file is left alone.
     std::optional<QSettings> m_file;
     /// What the file held, where it is left alone but could be read, and what has been saved since.

@@ -30,10 +30,13 @@ const std::string latin1 = "p\xE4ssw\xF6rd";
 /// The gateway, started from a settings file of its own, and the plotter's link beside it.
 class GatewayPassword : public LinkBench {
 protected:
-    Gateway& start(std::string_view settingsFile = {})
+    Gateway& start(std::string_view settingsFile = {}, bool readOnly = false)
     {
         gateway.reset();
-        gatewayStore.emplace(folder.write("gateway.conf", settingsFile));
+        const auto path = folder.write("gateway.conf", settingsFile);
+        if (readOnly)
+            std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+        gatewayStore.emplace(path);
         gateway.emplace(device, *gatewayStore, clock, prompts);
         QTcpServer probe;
         probe.listen(QHostAddress::Any);
@@ -136,6 +139,17 @@ TEST_F(GatewayPassword, ADefaultPasswordIsReadWholeAndAnEmptyOneLetsNobodyInAndS
                              .findItems("Default password is empty: no client gets in", Qt::MatchExactly);
         EXPECT_EQ(log.isEmpty(), !stored.empty());
     }
+}
+
+// The gateway writes no settings, so a file that it may only read is read like any other, and nothing is said
+// of it.
+TEST_F(GatewayPassword, ASettingsFileThatMayOnlyBeReadIsReadWholeWithoutAWord)
+{
+    Gateway& started = start("[settings]\ndefaultpassword=Sec,ret\n", true);
+    EXPECT_EQ(verdictOn("Sec,ret"), gatewayWelcome);
+    flushFrameUpdates(started.window);
+    EXPECT_THAT(child<QListWidget>(started.window, "List1").findItems("cannot be written", Qt::MatchContains),
+                IsEmpty());
 }
 
 TEST_F(GatewayPassword, ACharacterBeyondLatin1IsRefusedWhereItIsTypedInEitherProgram)
