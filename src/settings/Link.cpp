@@ -189,6 +189,8 @@ void Link::openSerial(Queue queue)
     m_port.setRts(settings.chkRts || settings.chkRTS_ON);
     try {
         m_port.open(settings.serial());
+    } catch (const PortLocked& error) {
+        return failSerial(error.what(), true);
     } catch (const Error& error) {
         return failSerial(error.what());
     }
@@ -205,13 +207,16 @@ void Link::closeSerial()
         received.notify();
 }
 
-void Link::failSerial(const std::string& reason)
+void Link::failSerial(const std::string& reason, bool locked)
 {
+    constexpr std::string_view notAvailable =
+        "The selected port is not available.Please check the selected Port under 'Configuration'";
     disconnect();
     m_reports.lstLog.add(reason);
     m_prompts.beep();
+    // A lock file is a cause that the user can mend, once he knows which file it is.
     m_failureNotice.post({
-        .text = "The selected port is not available.Please check the selected Port under 'Configuration'",
+        .text = locked ? concat(reason, ".\n", notAvailable) : std::string(notAvailable),
         .detail = reason,
         .icon = MessageBox::Icon::Warning,
     });

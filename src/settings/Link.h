@@ -87,7 +87,7 @@ private:
 
     void openSerial(Queue queue);
     void closeSerial();
-    void failSerial(const std::string& reason);
+    void failSerial(const std::string& reason, bool locked = false);
 
     void watchGateway();
     void TCPConnect();

@@ -62,6 +62,20 @@ TEST_F(SerialLink, AFailureLeavesItClosedAndSaysWhy)
     EXPECT_EQ(prompts.beeps, 1);
 }
 
+TEST_F(SerialLink, APortHeldByALockFileIsSaidToBeSoFirst)
+{
+    port.refusal =
+        "The port /dev/ttyUSB0 is locked by the file /run/lock/LCK..ttyUSB0 (Permission error while "
+        "locking the device)";
+    port.refusalIsLock = true;
+    run("!CONN ON");
+    clock.advance(0ms);
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, port.refusal + ".\nThe selected port is not available.Please check the "
+                                                    "selected Port under 'Configuration'");
+    EXPECT_THAT(reports.lstLog.lines(), ElementsAre(port.refusal));
+}
+
 TEST_F(SerialLink, SendsTextAndBytes)
 {
     const auto sentBy = [&](std::string_view line) {

@@ -165,6 +165,8 @@ class FakeSerialPort final : public SerialPort {
 public:
     void open(const SerialSettings& settings) override
     {
+        if (!refusal.empty() && refusalIsLock)
+            throw PortLocked(refusal);
         if (!refusal.empty())
             throw Error(refusal);
         openedWith = settings;
@@ -212,6 +214,8 @@ public:
 
     /// When set, opening fails with this reason.
     std::string refusal;
+    /// The refusal is that of a lock file.
+    bool refusalIsLock = false;
     InputLines lines;
     SerialSettings openedWith;
     std::string written;
