@@ -127,6 +127,9 @@ class Program:
         store.parent.mkdir()
         store.write_text("[settings]\n" + "".join(f"{key}={value}\n" for key, value in settings.items()))
         private = dict.fromkeys(("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"), self.home)
+        # With no session bus named, the desktop's bus library would start one for the screen, which outlives the
+        # program and writes into this folder while it is being removed.
+        private["DBUS_SESSION_BUS_ADDRESS"] = f"unix:path={self.home / 'no-session-bus'}"
         screen = {key: os.environ[key] for key in ("DISPLAY", "XAUTHORITY")}
         self.process = subprocess.Popen([self.folder / name], env=private | screen, cwd=self.home)
 
