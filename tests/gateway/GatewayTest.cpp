@@ -491,6 +491,10 @@ TEST_F(RunningGateway, TheLogKeepsEveryEntryOfTheUserAndTheDeviceAndFoldsStrange
 // the connection by itself once descriptors are free.
 TEST_F(RunningGateway, AFailedAcceptIsReportedAndTheGatewayAcceptsAgainByItself)
 {
+#ifdef __SANITIZE_ADDRESS__
+    // Their check of a pointer opens a pipe, and takes a pointer that it cannot check for a wrong one.
+    GTEST_SKIP() << "the sanitizers need descriptors of their own, which this test takes away";
+#endif
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
     const rlimit before = limit;
