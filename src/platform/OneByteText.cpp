@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QToolTip>
-#include <QValidator>
 
 namespace orvandel {
 
@@ -27,32 +26,27 @@ void showRefusal(QWidget& box, const QString& refused)
     QToolTip::showText(box.mapToGlobal(caret.bottomLeft()), oneByteRule(refused), &box);
 }
 
-class OneByteValidator final : public QValidator {
-public:
-    explicit OneByteValidator(QLineEdit* box)
-        : QValidator(box)
-        , m_box(*box)
-    {
-    }
-
-    State validate(QString& input, int&) const override
-    {
-        const QString refused = firstWideCharacter(input);
-        if (refused.isEmpty())
-            return Acceptable;
-        showRefusal(m_box, refused);
-        return Invalid;
-    }
-
-private:
-    QLineEdit& m_box;
-};
-
 } // namespace
+
+OneByteValidator::OneByteValidator(QObject* parent, std::function<void(const QString& refused)> refused)
+    : QValidator(parent)
+    , m_refused(std::move(refused))
+{
+}
+
+QValidator::State OneByteValidator::validate(QString& input, int&) const
+{
+    const QString refused = firstWideCharacter(input);
+    if (refused.isEmpty())
+        return Acceptable;
+    m_refused(refused);
+    return Invalid;
+}
 
 QLineEdit* holdingOneByteText(QLineEdit* box)
 {
-    box->setValidator(new OneByteValidator(box));
+    box->setValidator(
+        new OneByteValidator(box, [box](const QString& refused) { showRefusal(*box, refused); }));
     return box;
 }
 

@@ -5,10 +5,24 @@
 // say why beside the caret. What the program itself puts in comes from bytes, and so always fits.
 
 #include <QPlainTextEdit>
+#include <QValidator>
+
+#include <functional>
 
 class QLineEdit;
 
 namespace orvandel {
+
+/// Refuses a text that holds such a character, and hands that character to `refused`, which tells the user.
+class OneByteValidator final : public QValidator {
+public:
+    OneByteValidator(QObject* parent, std::function<void(const QString& refused)> refused);
+
+    State validate(QString& input, int&) const override;
+
+private:
+    std::function<void(const QString&)> m_refused;
+};
 
 /// A box of one line that refuses such characters. It must have no validator of its own.
 QLineEdit* holdingOneByteText(QLineEdit* box);
