@@ -74,11 +74,6 @@ private:
     QMimeDatabase m_kinds;
 };
 
-bool liesIn(const QString& path, const QString& folder)
-{
-    return path == folder || path.startsWith(folder + '/');
-}
-
 struct Start {
     QString folder;
     QString name;
@@ -94,8 +89,9 @@ Start startOf(std::string_view path)
     const QString folder =
         QFileInfo(isFolder ? given.absoluteFilePath() : given.absolutePath()).canonicalFilePath();
     const bool fit =
-        !folder.isEmpty() && std::ranges::none_of(std::array{"/proc", "/sys", "/dev"},
-                                                  [&](const char* system) { return liesIn(folder, system); });
+        !folder.isEmpty() &&
+        std::ranges::none_of(std::array{"/proc", "/sys", "/dev"},
+                             [path = fromQPath(folder)](const char* system) { return liesIn(path, system); });
     return {fit ? folder : QDir::homePath(), isFolder ? QString() : given.fileName()};
 }
 
