@@ -1,14 +1,11 @@
 #include "gateway/GatewayClient.h"
 
+#include "platform/HangUp.h"
 #include "platform/Number.h"
 #include "platform/Text.h"
 #include "platform/WriteAtOnce.h"
 
 #include <QCryptographicHash>
-
-#include <cerrno>
-
-#include <poll.h>
 
 namespace orvandel {
 
@@ -197,10 +194,7 @@ void GatewayClient::watchForReset()
 {
     // A reset shows as an error on the descriptor; an orderly close does not, and its last words wait to be
     // read like any other bytes.
-    pollfd watched{.fd = int(m_socket->socketDescriptor()), .events = POLLIN};
-    while (::poll(&watched, 1, 0) < 0 && errno == EINTR)
-        ;
-    if (watched.revents & (POLLERR | POLLHUP | POLLNVAL)) {
+    if (hasHungUp(int(m_socket->socketDescriptor()))) {
         m_resetWatch.stop();
         ended.notify(Ending::ClosedByClient);
     }

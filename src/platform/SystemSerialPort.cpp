@@ -1,6 +1,7 @@
 #include "platform/SystemSerialPort.h"
 
 #include "platform/Error.h"
+#include "platform/HangUp.h"
 #include "platform/Number.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -11,7 +12,6 @@
 #include <span>
 
 #include <linux/serial.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -50,16 +50,6 @@ std::size_t readFromDriver(int handle, std::span<char> room)
         done += std::size_t(count);
     }
     return done;
-}
-
-/// Whether the system says that the device has gone: a terminal that is hung up, or whose other end has
-/// closed, is marked so however much it still holds.
-bool hasHungUp(int handle)
-{
-    pollfd watched{.fd = handle, .events = POLLIN};
-    while (::poll(&watched, 1, 0) < 0 && errno == EINTR)
-        ;
-    return (watched.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 /// The lock file that QSerialPort takes for a device: the first of its folders that can be read and either

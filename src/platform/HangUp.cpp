@@ -1,0 +1,17 @@
+#include "platform/HangUp.h"
+
+#include <cerrno>
+
+#include <poll.h>
+
+namespace orvandel {
+
+bool hasHungUp(int handle)
+{
+    pollfd watched{.fd = handle, .events = POLLIN};
+    while (::poll(&watched, 1, 0) < 0 && errno == EINTR)
+        ;
+    return (watched.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+} // namespace orvandel
