@@ -121,21 +121,24 @@ void GatewayClient::checkPassword(const QByteArray& attempt)
 
 void GatewayClient::refuse()
 {
-    m_stage = Stage::Refused;
-    send(gatewayRefusal);
-    m_status.log.refused(connectionLogStamp(m_clock), m_address);
+    sendRefusal();
     m_status.lblTCPConnected = LampColour::Red;
     m_status.Stat("Password Failed!");
     m_closing.startOnce(500ms);
-    refused.notify();
 }
 
 void GatewayClient::turnAway()
 {
     if (m_stage != Stage::AwaitingPassword)
         return;
-    m_stage = Stage::Refused;
     m_socket->readAll();
+    sendRefusal();
+}
+
+/// The refusal is logged, and counts against the address.
+void GatewayClient::sendRefusal()
+{
+    m_stage = Stage::Refused;
     send(gatewayRefusal);
     m_status.log.refused(connectionLogStamp(m_clock), m_address);
     refused.notify();

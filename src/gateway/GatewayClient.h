@@ -42,6 +42,7 @@ private:
     void sckServer_DataArrival();
     void checkPassword(const QByteArray& attempt);
     void refuse();
+    void sendRefusal();
     void sendToDevice();
     void send(std::string_view bytes);
     void Timer1_Timer();
