@@ -32,6 +32,15 @@ bool hasEnd(std::string_view line)
 
 } // namespace
 
+bool SettingsFileText::NoCaseLess::operator()(std::string_view a, std::string_view b) const
+{
+    for (std::size_t at = 0; at < a.size() && at < b.size(); ++at) {
+        if (upper(a[at]) != upper(b[at]))
+            return upper(a[at]) < upper(b[at]);
+    }
+    return a.size() < b.size();
+}
+
 SettingsFileText::SettingsFileText(std::string_view content)
 {
     while (!content.empty()) {
@@ -46,9 +55,8 @@ SettingsFileText::SettingsFileText(std::string_view content)
 
 void SettingsFileText::index()
 {
-    m_values.clear();
-    m_sectionEnds.clear();
-    std::optional<std::string> section;
+    m_sections.clear();
+    Section* section = nullptr;
     for (std::size_t at = 0; at < m_lines.size(); ++at) {
         const auto text = withoutEnd(m_lines[at]);
         const auto start = text.find_first_not_of(
@@ -56,43 +64,52 @@ void SettingsFileText::index()
         if (start == std::string_view::npos)
             continue;
         if (text[start] == '[') {
-            section = lower(withoutBlanks(before(text.substr(start + 1), ']')));
-            m_sectionEnds.insert_or_assign(*section, at + 1);
+            section = &m_sections[std::string(withoutBlanks(before(text.substr(start + 1), ']')))];
+            section->end = at + 1;
             continue;
         }
         // Lines before the first section belong to none.
         if (!section)
             continue;
-        m_sectionEnds.insert_or_assign(*section, at + 1);
+        section->end = at + 1;
         const auto equals = text.find('=', start);
         if (equals == std::string_view::npos)
             continue;
         const auto column = text.find_first_not_of(blanks, equals + 1);
-        m_values.insert_or_assign({*section, lower(withoutBlanks(text.substr(start, equals - start)))},
-                                  Place{at, column == std::string_view::npos ? text.size() : column});
+        section->values.insert_or_assign(std::string(withoutBlanks(text.substr(start, equals - start))),
+                                         Place{at, column == std::string_view::npos ? text.size() : column});
     }
+}
+
+const SettingsFileText::Place* SettingsFileText::placeOf(std::string_view section,
+                                                         std::string_view name) const
+{
+    const auto inSection = m_sections.find(section);
+    if (inSection == m_sections.end())
+        return nullptr;
+    const auto found = inSection->second.values.find(name);
+    return found == inSection->second.values.end() ? nullptr : &found->second;
 }
 
 std::optional<std::string_view> SettingsFileText::find(std::string_view section, std::string_view name) const
 {
-    const auto found = m_values.find(std::pair(lower(section), lower(name)));
-    if (found == m_values.end())
+    const auto* place = placeOf(section, name);
+    if (!place)
         return {};
-    const auto& [line, column] = found->second;
-    return withoutBlanks(withoutEnd(m_lines[line]).substr(column));
+    return withoutBlanks(withoutEnd(m_lines[place->line]).substr(place->column));
 }
 
 void SettingsFileText::set(std::string_view section, std::string_view name, std::string_view form)
 {
-    if (const auto found = m_values.find(std::pair(lower(section), lower(name))); found != m_values.end()) {
-        auto& line = m_lines[found->second.line];
+    if (const auto* place = placeOf(section, name)) {
+        auto& line = m_lines[place->line];
         const auto end = line.substr(withoutEnd(line).size());
-        line = concat(line.substr(0, found->second.column), form, end);
+        line = concat(line.substr(0, place->column), form, end);
         return;
     }
     const auto newLine = concat(name, '=', form);
-    if (const auto sectionEnd = m_sectionEnds.find(lower(section)); sectionEnd != m_sectionEnds.end()) {
-        insert(sectionEnd->second, newLine);
+    if (const auto inSection = m_sections.find(section); inSection != m_sections.end()) {
+        insert(inSection->second.end, newLine);
     } else {
         if (!m_lines.empty() && !withoutBlanks(withoutEnd(m_lines.back())).empty())
             insert(m_lines.size(), {});

@@ -30,19 +30,28 @@ private:
         /// Where the form begins on it.
         std::size_t column;
     };
+    /// Orders names without regard to case.
+    struct NoCaseLess {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    struct Section {
+        std::map<std::string, Place, NoCaseLess> values;
+        /// The line before which a new value of it goes.
+        std::size_t end = 0;
+    };
 
-    /// Notes where each value and section is.
+    /// Notes where each section and value is.
     void index();
+    /// Nothing where no line holds the value.
+    const Place* placeOf(std::string_view section, std::string_view name) const;
     void insert(std::size_t at, std::string text);
     /// What the file ends its lines with.
     std::string_view lineEnd() const;
 
     /// Each with its line end, where it has one.
     std::vector<std::string> m_lines;
-    /// By section and name, in lower case.
-    std::map<std::pair<std::string, std::string>, Place, std::less<>> m_values;
-    /// By section, in lower case: the line before which a new value of it goes.
-    std::map<std::string, std::size_t, std::less<>> m_sectionEnds;
+    std::map<std::string, Section, NoCaseLess> m_sections;
 };
 
 } // namespace orvandel

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -29,6 +30,12 @@ namespace {
 /// that marks foreign sections cannot be forged.
 std::string escaped(std::string_view name)
 {
+    // Most names are of letters, digits and "_" alone, which stand for themselves.
+    const auto isPlain = [](char c) {
+        return isDigit(c) || (upper(c) >= 'A' && upper(c) <= 'Z') || c == '_';
+    };
+    if (!name.empty() && std::ranges::all_of(name, isPlain))
+        return lower(name);
     const auto encoded = QByteArray::fromStdString(lower(name)).toPercentEncoding({}, "-.~", '-');
     return name.empty() ? "-" : encoded.toStdString();
 }
@@ -215,6 +222,8 @@ SettingsStore::SettingsStore(std::string_view path)
     m_readOnly = judgement.use == Judgement::Use::ReadOnly;
     m_writesFile = judgement.use == Judgement::Use::ReadAndWrite;
     m_file = SettingsFileText(judgement.content);
+    m_onDisk = std::move(judgement.content);
+    m_stamp = stampOf(m_path);
     m_writeSoon.setSingleShot(true);
     m_writeSoon.callOnTimeout([this] {
         try {
@@ -297,13 +306,18 @@ void SettingsStore::flush()
         } catch (const Error&) {
             throw Error("The settings could not be saved: " + m_path);
         }
+        m_onDisk = file.content();
+        m_stamp = stampOf(m_path);
     }
     m_file = std::move(file);
     m_unwritten.clear();
 }
 
-std::optional<std::string> SettingsStore::reread() const
+std::optional<std::string> SettingsStore::reread()
 {
+    const auto stamp = stampOf(m_path);
+    if (stamp && stamp == m_stamp)
+        return m_onDisk;
     struct stat status {};
     if (stat(m_path.c_str(), &status) != 0)
         return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
@@ -311,7 +325,11 @@ std::optional<std::string> SettingsStore::reread() const
         return {};
     try {
         auto content = readFile(m_path);
-        return laidOutAsSettings(content) ? std::optional(std::move(content)) : std::nullopt;
+        if (!laidOutAsSettings(content))
+            return {};
+        m_onDisk = content;
+        m_stamp = stamp;
+        return content;
     } catch (const Error&) {
         return {};
     }

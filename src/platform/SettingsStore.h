@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/SettingsFileText.h"
+#include "platform/TextFile.h"
 
 #include <QString>
 #include <QTimer>
@@ -97,8 +98,9 @@ private:
     static std::optional<QString> textIn(const SettingsFileText& file, std::string_view section,
                                          std::string_view name);
     void store(Change change);
-    /// The file as it is now, or nothing where it is no longer fit to read.
-    std::optional<std::string> reread() const;
+    /// The file as it is now, read again only where it has changed; nothing where it is no longer fit to
+    /// read.
+    std::optional<std::string> reread();
 
     std::string m_path;
     std::string m_leftAlone;
@@ -107,6 +109,9 @@ private:
     bool m_writesFile = true;
     /// What the file held when it was last read or written, and what has been saved since.
     SettingsFileText m_file;
+    /// The file as it was then, and how it was then: while it is so, it need not be read again.
+    std::string m_onDisk;
+    std::optional<FileStamp> m_stamp;
     /// What has been saved since the file was last written, a change for each value.
     std::vector<Change> m_unwritten;
     QTimer m_writeSoon;

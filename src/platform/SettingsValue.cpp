@@ -104,6 +104,16 @@ QByteArray programForm(const QString& text)
 
 std::optional<QString> fromProgramForm(QByteArrayView form)
 {
+    // Most values are plain words and numbers, which are their own form.
+    const bool isPlain = !form.startsWith('@') && !form.startsWith(' ') && !form.endsWith(' ') &&
+                         std::ranges::none_of(form, [](char c) {
+                             return uchar(c) < 0x20 || QByteArrayView("\\\";,=").contains(c);
+                         });
+    if (isPlain) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        QString text = utf8(form);
+        return utf8.hasError() ? std::nullopt : std::optional(std::move(text));
+    }
     const QByteArrayView inner = isQuoted(form) ? form.sliced(1, form.size() - 2) : form;
     QString text;
     qsizetype plainFrom = 0;
