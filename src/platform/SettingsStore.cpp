@@ -255,12 +255,17 @@ std::optional<QString> SettingsStore::textIn(const SettingsFileText& file, std::
     return QString::fromUtf8(asWritten(bytesOf(*form)));
 }
 
+bool SettingsStore::setIn(SettingsFileText& file, const Change& change)
+{
+    if (textIn(file, change.section, change.name) == change.text)
+        return false;
+    file.set(change.section, change.name, programForm(change.text).toStdString());
+    return true;
+}
+
 void SettingsStore::store(Change change)
 {
-    if (textIn(m_file, change.section, change.name) == change.text)
-        return;
-    m_file.set(change.section, change.name, programForm(change.text).toStdString());
-    if (!m_writesFile)
+    if (!setIn(m_file, change) || !m_writesFile)
         return;
     std::erase_if(m_unwritten, [&](const Change& earlier) {
         return earlier.section == change.section && earlier.name == change.name;
@@ -294,12 +299,11 @@ void SettingsStore::flush()
     lock.tryLock(std::chrono::seconds(5));
     const auto current = reread();
     SettingsFileText file(current ? *current : m_file.content());
-    for (const auto& change : m_unwritten) {
-        if (textIn(file, change.section, change.name) != change.text)
-            file.set(change.section, change.name, programForm(change.text).toStdString());
-    }
+    for (const auto& change : m_unwritten)
+        setIn(file, change);
     if (file.content() != current) {
         try {
+            // One that has gone meanwhile is made again for its owner alone.
             if (!stampOf(m_path))
                 createPrivately(m_path, m_path);
             writeFile(m_path, file.content());

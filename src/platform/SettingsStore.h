@@ -97,6 +97,8 @@ private:
     /// The text of a value in `file`, or nothing where it holds none.
     static std::optional<QString> textIn(const SettingsFileText& file, std::string_view section,
                                          std::string_view name);
+    /// Says whether that changed the file's text.
+    static bool setIn(SettingsFileText& file, const Change& change);
     void store(Change change);
     /// The file as it is now, read again only where it has changed; nothing where it is no longer fit to
     /// read.
