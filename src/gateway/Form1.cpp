@@ -22,11 +22,17 @@ constexpr int numberedPorts = 4;
 /// Why no client gets in while the password box is empty.
 const char* unusableDefault(GatewaySettings::DefaultFault fault)
 {
-    return fault == GatewaySettings::DefaultFault::Empty
-               ? "The default password in the settings file is empty. No client gets in until a password "
-                 "is typed here."
-               : "The default password in the settings file holds a character beyond Latin-1, which the "
-                 "link cannot carry. No client gets in until a password is typed here.";
+    switch (fault) {
+    case GatewaySettings::DefaultFault::Empty:
+        return "The default password in the settings file is empty. No client gets in until a password is "
+               "typed here.";
+    case GatewaySettings::DefaultFault::NotUtf8:
+        return "The default password in the settings file is not saved as UTF-8 text, so it cannot be read "
+               "as it was written. No client gets in until a password is typed here.";
+    default:
+        return "The default password in the settings file holds a character beyond Latin-1, which the link "
+               "cannot carry. No client gets in until a password is typed here.";
+    }
 }
 
 QString localAddress()

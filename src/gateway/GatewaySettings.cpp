@@ -13,14 +13,17 @@ GatewaySettings::GatewaySettings(const SettingsStore::Section& stored)
     , chkDTR(stored.getBool("DTR", true))
     , chkRts(stored.getBool("RTS", false))
     , chkRTS_ON(stored.getBool("RTS_on", false))
-    , defaultPassword(stored.getExact(defaultPasswordSetting, defaultGatewayPassword))
 {
-    if (!defaultPassword)
+    using Fault = SettingsStore::WrittenText::Fault;
+    const auto written = stored.getAsWritten(defaultPasswordSetting, defaultGatewayPassword);
+    if (written.fault == Fault::NotUtf8)
+        defaultFault = DefaultFault::NotUtf8;
+    else if (written.fault == Fault::BeyondLatin1)
         defaultFault = DefaultFault::NotCarried;
-    else if (defaultPassword->empty())
+    else if (written.text.empty())
         defaultFault = DefaultFault::Empty;
-    if (defaultFault != DefaultFault::None)
-        defaultPassword.reset();
+    else
+        defaultPassword = written.text;
 }
 
 } // namespace orvandel

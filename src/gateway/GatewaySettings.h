@@ -11,15 +11,15 @@ struct GatewaySettings {
     explicit GatewaySettings(const SettingsStore::Section& stored);
 
     /// The password that a client must send: the box's, or the settings file's default when the box is
-    /// empty. Nothing where that default holds a character that the link cannot carry: then no client gets
-    /// in, since no other password may stand in for it.
+    /// empty. Nothing where that default cannot be read as it was written, or holds a character that the
+    /// link cannot carry: then no client gets in, since no other password may stand in for it.
     std::optional<std::string> password() const
     {
         return txtpassword->empty() ? defaultPassword : *txtpassword;
     }
 
     /// Why the settings file's default password lets nobody in.
-    enum class DefaultFault { None, NotCarried, Empty };
+    enum class DefaultFault { None, NotUtf8, NotCarried, Empty };
 
     Setting<std::string> cboCom;
     Setting<std::string> cboBaud;
@@ -35,7 +35,7 @@ struct GatewaySettings {
     Setting<std::string> txtpassword;
     /// The minutes that a connection may last.
     Setting<std::string> txtIdleTime{"3"};
-    /// Nothing where it is empty, which would let nobody in either.
+    /// Nothing where it is at fault, and where it is empty, which would let nobody in either.
     std::optional<std::string> defaultPassword;
     DefaultFault defaultFault = DefaultFault::None;
 };

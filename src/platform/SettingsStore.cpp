@@ -2,15 +2,20 @@
 
 #include "platform/Error.h"
 #include "platform/Number.h"
-#include "platform/OpenedFile.h"
 #include "platform/Paths.h"
+#include "platform/SettingsValue.h"
 #include "platform/Text.h"
+#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include <fcntl.h>
@@ -21,19 +26,23 @@ namespace orvandel {
 
 namespace {
 
-/// A value as it was written. QSettings splits one with commas, such as a password written by hand, into a
-/// list.
-QString textOf(const QVariant& value)
+/// A name of lower-case letters, digits, "_" and "-": nothing in it means anything in the file, and the "."
+/// that marks foreign sections cannot be forged.
+std::string escaped(std::string_view name)
 {
-    return value.typeId() == QMetaType::QStringList ? value.toStringList().join(',') : value.toString();
+    // Most names are of letters, digits and "_" alone, which stand for themselves.
+    const auto isPlain = [](char c) {
+        return isDigit(c) || (upper(c) >= 'A' && upper(c) <= 'Z') || c == '_';
+    };
+    if (!name.empty() && std::ranges::all_of(name, isPlain))
+        return lower(name);
+    const auto encoded = QByteArray::fromStdString(lower(name)).toPercentEncoding({}, "-.~", '-');
+    return name.empty() ? "-" : encoded.toStdString();
 }
 
-/// A key of lower-case letters, digits, "_" and "-": nothing in it means anything to QSettings, and the
-/// "." that marks foreign sections cannot be forged.
-QString escaped(std::string_view name)
+QByteArrayView bytesOf(std::string_view text)
 {
-    const auto encoded = QByteArray::fromStdString(lower(name)).toPercentEncoding({}, "-.~", '-');
-    return name.empty() ? QStringLiteral("-") : QString::fromLatin1(encoded);
+    return {text.data(), qsizetype(text.size())};
 }
 
 /// No settings take this much; a file that does was spoilt, and reading it would hold the start up.
@@ -44,6 +53,8 @@ struct Judgement {
     enum class Use { ReadAndWrite, ReadOnly, None };
     Use use = Use::ReadAndWrite;
     std::string report;
+    /// What it holds, where it may be read.
+    std::string content;
 };
 
 /// The file named for messages: where a link leads is said after its own name.
@@ -73,13 +84,15 @@ Judgement unreadable(const std::string& name, const std::string& path, std::stri
 
 constexpr std::string_view notLaidOut = "it is not laid out as settings are";
 
-/// Whether every section header is closed. QSettings finds the same fault, but only when it first reads the
-/// file in a process: a second store on the same unchanged file would not hear of it.
-bool laidOutAsSettings(const QByteArray& content)
+/// Whether the file is text, and every section header in it is closed. Any other file is not the settings,
+/// and writing them into it would spoil it.
+bool laidOutAsSettings(std::string_view content)
 {
-    for (const QByteArray& line : QByteArray(content).replace('\r', '\n').split('\n')) {
-        const QByteArray text = line.trimmed();
-        if (text.startsWith('[') && !text.contains(']'))
+    if (contains(content, '\0'))
+        return false;
+    for (const auto line : splitLines(content)) {
+        const auto text = trim(line);
+        if (text.starts_with('[') && !contains(text, ']'))
             return false;
     }
     return true;
@@ -113,9 +126,8 @@ Judgement judge(const std::string& name, const std::string& path)
     fstat(file.handle(), &status);
     if (status.st_size > largestSettings)
         return unreadable(name, path, "it is larger than 4 MiB, which no settings are");
-    const QByteArray content = file.readAll();
-    // QSettings reads such bytes as names and values, and would write them back as settings.
-    if (content.contains('\0'))
+    auto content = file.readAll().toStdString();
+    if (contains(content, '\0'))
         return unreadable(name, path, "it holds no text");
     if (!laidOutAsSettings(content))
         return unreadable(name, path, notLaidOut);
@@ -123,48 +135,49 @@ Judgement judge(const std::string& name, const std::string& path)
         return {
             Judgement::Use::ReadOnly,
             concat(named(name, path), " cannot be written (", *reason,
-                   "). Its settings are used and it is left as it is, so nothing set in this run is kept.")};
-    // QSettings keeps the permissions of a file that it rewrites. A mode is only ever narrowed to the owner.
+                   "). Its settings are used and it is left as it is, so nothing set in this run is kept."),
+            std::move(content)};
+    // A file that is written keeps its permissions. A mode is only ever narrowed to the owner.
     if ((status.st_mode & 077) != 0)
         fchmod(file.handle(), status.st_mode & 07700);
-    return {};
-}
-
-/// Gives the file its group again, where the program's user may; says whether it has it. QSettings writes a
-/// new file and renames it into place, and the new file takes the user's own group. It is the owner's alone
-/// meanwhile.
-bool giveGroup(const std::string& path, gid_t group)
-{
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat status {};
-    return file && fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode) &&
-           (status.st_gid == group || fchown(file.get(), uid_t(-1), group) == 0);
+    return {.content = std::move(content)};
 }
 
 } // namespace
 
-SettingsStore::Section::Section(SettingsStore& store, QString group)
+SettingsStore::Section::Section(SettingsStore& store, std::string group)
     : m_store(&store)
     , m_group(std::move(group))
 {
 }
 
-QString SettingsStore::Section::key(std::string_view name) const
-{
-    return m_group + '/' + escaped(name);
-}
-
 std::string SettingsStore::Section::get(std::string_view name, std::string_view fallback) const
 {
-    const auto text = m_store->text(key(name));
+    const auto text = textIn(m_store->m_file, m_group, escaped(name));
     return text ? toBytes(*text) : std::string(fallback);
 }
 
 std::optional<std::string> SettingsStore::Section::getExact(std::string_view name,
                                                             std::string_view fallback) const
 {
-    const auto text = m_store->text(key(name));
+    const auto text = textIn(m_store->m_file, m_group, escaped(name));
     return text ? toExactBytes(*text) : std::string(fallback);
+}
+
+SettingsStore::WrittenText SettingsStore::Section::getAsWritten(std::string_view name,
+                                                                std::string_view fallback) const
+{
+    const auto form = m_store->m_file.find(m_group, escaped(name));
+    if (!form)
+        return {std::string(fallback)};
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(asWritten(bytesOf(*form)));
+    if (utf8.hasError())
+        return {{}, WrittenText::Fault::NotUtf8};
+    auto bytes = toExactBytes(text);
+    if (!bytes)
+        return {{}, WrittenText::Fault::BeyondLatin1};
+    return {std::move(*bytes)};
 }
 
 double SettingsStore::Section::getNumber(std::string_view name, double fallback) const
@@ -182,7 +195,7 @@ bool SettingsStore::Section::getBool(std::string_view name, bool fallback) const
 
 void SettingsStore::Section::save(std::string_view name, std::string_view text) const
 {
-    m_store->store(key(name), toQString(text));
+    m_store->store({m_group, escaped(name), toQString(text)});
 }
 
 void SettingsStore::Section::saveNumber(std::string_view name, double number) const
@@ -204,40 +217,61 @@ std::string SettingsStore::pathFor(std::string_view title)
 SettingsStore::SettingsStore(std::string_view path)
     : m_path(resolvePath(path))
 {
-    const auto judgement = judge(std::string(path), m_path);
-    m_leftAlone = judgement.report;
-    if (judgement.use == Judgement::Use::None)
+    auto judgement = judge(std::string(path), m_path);
+    m_leftAlone = std::move(judgement.report);
+    m_readOnly = judgement.use == Judgement::Use::ReadOnly;
+    m_writesFile = judgement.use == Judgement::Use::ReadAndWrite;
+    m_file = SettingsFileText(judgement.content);
+    m_onDisk = std::move(judgement.content);
+    m_stamp = stampOf(m_path);
+    m_writeSoon.setSingleShot(true);
+    m_writeSoon.callOnTimeout([this] {
+        try {
+            flush();
+        } catch (const Error&) {
+            // What is not written stays to be written, and the next flush that the program asks for says
+            // whether it could be.
+        }
+    });
+}
+
+SettingsStore::~SettingsStore()
+{
+    try {
+        if (!m_unwritten.empty())
+            flush();
+    } catch (const Error&) {
+    }
+}
+
+std::optional<QString> SettingsStore::textIn(const SettingsFileText& file, std::string_view section,
+                                             std::string_view name)
+{
+    const auto form = file.find(section, name);
+    if (!form)
+        return {};
+    if (auto text = fromProgramForm(bytesOf(*form)))
+        return text;
+    return QString::fromUtf8(asWritten(bytesOf(*form)));
+}
+
+bool SettingsStore::setIn(SettingsFileText& file, const Change& change)
+{
+    if (textIn(file, change.section, change.name) == change.text)
+        return false;
+    file.set(change.section, change.name, programForm(change.text).toStdString());
+    return true;
+}
+
+void SettingsStore::store(Change change)
+{
+    if (!setIn(m_file, change) || !m_writesFile)
         return;
-    m_file.emplace(toQPath(m_path), QSettings::IniFormat);
-    if (m_file->status() != QSettings::NoError) {
-        // Nothing has changed, so nothing is written as it goes.
-        m_file.reset();
-        m_leftAlone = unreadable(std::string(path), m_path, notLaidOut).report;
-    } else if (judgement.use == Judgement::Use::ReadOnly) {
-        m_readOnly = true;
-        // Held apart from the file, so that nothing set reaches it.
-        for (const QString& key : m_file->allKeys())
-            m_thisRun[key] = textOf(m_file->value(key));
-        m_file.reset();
-    }
-}
-
-std::optional<QString> SettingsStore::text(const QString& key) const
-{
-    if (!m_file) {
-        const auto found = m_thisRun.find(key);
-        return found == m_thisRun.end() ? std::nullopt : std::optional(found->second);
-    }
-    const QVariant value = m_file->value(key);
-    return value.isValid() ? std::optional(textOf(value)) : std::nullopt;
-}
-
-void SettingsStore::store(const QString& key, const QString& text)
-{
-    if (!m_file)
-        m_thisRun[key] = text;
-    else if (m_file->value(key) != text)
-        m_file->setValue(key, text);
+    std::erase_if(m_unwritten, [&](const Change& earlier) {
+        return earlier.section == change.section && earlier.name == change.name;
+    });
+    m_unwritten.push_back(std::move(change));
+    m_writeSoon.start(0);
 }
 
 SettingsStore::Section SettingsStore::section(std::string_view name)
@@ -252,30 +286,56 @@ SettingsStore::Section SettingsStore::foreignSection(std::string_view name)
 
 void SettingsStore::flush()
 {
-    if (!m_file)
+    if (!m_writesFile)
         return;
-    // QSettings keeps its first failure for good, and an earlier save's would read as this one's.
-    if (m_file->status() != QSettings::NoError)
-        renew();
-    struct stat old {};
-    const bool existed = stat(m_path.c_str(), &old) == 0;
-    m_file->sync();
-    // A file that was spoilt while the program ran reads as a FormatError, and is written all the same.
-    if (m_file->status() == QSettings::AccessError)
-        throw Error("The settings could not be saved: " + m_path);
-    if (existed)
-        giveGroup(m_path, old.st_gid);
+    if (m_unwritten.empty()) {
+        if (auto current = reread())
+            m_file = SettingsFileText(*current);
+        return;
+    }
+    // Another copy of the program may be writing the file too. Should it hold the lock for long, the file is
+    // written all the same, rather than not at all.
+    QLockFile lock(toQPath(m_path + ".lock"));
+    lock.tryLock(std::chrono::seconds(5));
+    const auto current = reread();
+    SettingsFileText file(current ? *current : m_file.content());
+    for (const auto& change : m_unwritten)
+        setIn(file, change);
+    if (file.content() != current) {
+        try {
+            // One that has gone meanwhile is made again for its owner alone.
+            if (!stampOf(m_path))
+                createPrivately(m_path, m_path);
+            writeFile(m_path, file.content());
+        } catch (const Error&) {
+            throw Error("The settings could not be saved: " + m_path);
+        }
+        m_onDisk = file.content();
+        m_stamp = stampOf(m_path);
+    }
+    m_file = std::move(file);
+    m_unwritten.clear();
 }
 
-void SettingsStore::renew()
+std::optional<std::string> SettingsStore::reread()
 {
-    std::map<QString, QVariant> values;
-    for (const QString& key : m_file->allKeys())
-        values[key] = m_file->value(key);
-    m_file.emplace(toQPath(m_path), QSettings::IniFormat);
-    for (const auto& [key, value] : values) {
-        if (m_file->value(key) != value)
-            m_file->setValue(key, value);
+    const auto stamp = stampOf(m_path);
+    if (stamp && stamp == m_stamp)
+        return m_onDisk;
+    struct stat status {};
+    if (stat(m_path.c_str(), &status) != 0)
+        return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
+    if (!S_ISREG(status.st_mode) || status.st_size > largestSettings)
+        return {};
+    try {
+        auto content = readFile(m_path);
+        if (!laidOutAsSettings(content))
+            return {};
+        m_onDisk = content;
+        m_stamp = stamp;
+        return content;
+    } catch (const Error&) {
+        return {};
     }
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 
-#include <QSettings>
+#include "platform/SettingsFileText.h"
+#include "platform/TextFile.h"
 
-#include <map>
+#include <QString>
+#include <QTimer>
+
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvandel {
 
@@ -14,8 +18,18 @@ namespace orvandel {
 /// starts empty, so that every reader gets its default, and keeps what is saved for this run only. A file
 /// that the program's user may not write, being read-only or another user's, is read and then left as it
 /// is in the same way.
+///
+/// A value that the program saves is written in its own form, which every copy of it has written, and read
+/// back from that form. Any other line was written by a person, and is read as it stands.
 class SettingsStore {
 public:
+    /// A text that a person keeps in the file and nothing writes, or why it cannot be taken as written.
+    struct WrittenText {
+        enum class Fault { None, NotUtf8, BeyondLatin1 };
+        std::string text;
+        Fault fault = Fault::None;
+    };
+
     /// A handle on one section. It is valid as long as the store is.
     class Section {
     public:
@@ -23,6 +37,10 @@ public:
         /// As get(), but nothing where the text holds a character that one byte cannot, as a text written
         /// into the file by hand may.
         std::optional<std::string> getExact(std::string_view name, std::string_view fallback = {}) const;
+        /// A text that nothing in the programs writes, such as a default password, read only as the user
+        /// reads it: the whole text after "=", but that blanks at either end and about a comma are dropped
+        /// unless it is in double quotes. No escape means anything in it.
+        WrittenText getAsWritten(std::string_view name, std::string_view fallback) const;
         /// A text that does not convert gives the fallback too.
         double getNumber(std::string_view name, double fallback) const;
         /// Reads "True" and "False", and any number, 0 being false.
@@ -35,11 +53,10 @@ public:
 
     private:
         friend SettingsStore;
-        Section(SettingsStore& store, QString group);
-        QString key(std::string_view name) const;
+        Section(SettingsStore& store, std::string group);
 
         SettingsStore* m_store;
-        QString m_group;
+        std::string m_group;
     };
 
     /// The file of an application title, in a folder of the user's configuration folder that the files of
@@ -47,6 +64,10 @@ public:
     static std::string pathFor(std::string_view title);
 
     explicit SettingsStore(std::string_view path);
+    /// Writes what is not yet written, where it can.
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
 
     const std::string& path() const { return m_path; }
     /// Empty while the file is read and written; otherwise what the program tells the user at start: that
@@ -61,22 +82,41 @@ public:
     Section foreignSection(std::string_view name);
 
     /// Changes reach the file by themselves when the event loop next runs; this writes now, and fails only
-    /// if that write does. A file left alone is not written. A file written keeps its group where it may.
+    /// if that write does. It first reads the file again, so that what another program changed in it
+    /// meanwhile is kept, and what this one has saved goes on top. A file left alone is not written. A file
+    /// written keeps its permissions, owner and group where it may.
     void flush();
 
 private:
-    std::optional<QString> text(const QString& key) const;
-    void store(const QString& key, const QString& text);
-    /// The same store on a new QSettings, which has no failure yet.
-    void renew();
+    struct Change {
+        std::string section;
+        std::string name;
+        QString text;
+    };
+
+    /// The text of a value in `file`, or nothing where it holds none.
+    static std::optional<QString> textIn(const SettingsFileText& file, std::string_view section,
+                                         std::string_view name);
+    /// Says whether that changed the file's text.
+    static bool setIn(SettingsFileText& file, const Change& change);
+    void store(Change change);
+    /// The file as it is now, read again only where it has changed; nothing where it is no longer fit to
+    /// read.
+    std::optional<std::string> reread();
 
     std::string m_path;
     std::string m_leftAlone;
     bool m_readOnly = false;
-    /// Absent while the file is left alone.
-    std::optional<QSettings> m_file;
-    /// What the file held, where it is left alone but could be read, and what has been saved since.
-    std::map<QString, QString> m_thisRun;
+    /// The file is read and written, rather than left alone.
+    bool m_writesFile = true;
+    /// What the file held when it was last read or written, and what has been saved since.
+    SettingsFileText m_file;
+    /// The file as it was then, and how it was then: while it is so, it need not be read again.
+    std::string m_onDisk;
+    std::optional<FileStamp> m_stamp;
+    /// What has been saved since the file was last written, a change for each value.
+    std::vector<Change> m_unwritten;
+    QTimer m_writeSoon;
 };
 
 } // namespace orvandel

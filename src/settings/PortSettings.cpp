@@ -91,11 +91,16 @@ std::string PortSettings::password() const
     if (!unreadPassword->empty())
         throw Error(concat("The saved TCP password cannot be sent. ", *unreadPassword,
                            " Type the password into the configuration to use it for now."));
-    const auto fallback = m_stored.getExact(defaultPasswordSetting, defaultGatewayPassword);
-    if (!fallback)
+    using Fault = SettingsStore::WrittenText::Fault;
+    auto fallback = m_stored.getAsWritten(defaultPasswordSetting, defaultGatewayPassword);
+    if (fallback.fault == Fault::NotUtf8)
+        throw Error(
+            "The default password of the settings file cannot be sent. It is not saved as UTF-8 text, "
+            "so it cannot be read as it was written.");
+    if (fallback.fault == Fault::BeyondLatin1)
         throw Error(
             concat("The default password of the settings file cannot be sent. ", passwordCharacterRule));
-    return *fallback;
+    return std::move(fallback.text);
 }
 
 void PortSettings::rereadPassword()

@@ -108,6 +108,40 @@ TEST_F(SettingsFile, OddValuesInAFileThatParsesAreNeitherReportedNorWrittenBack)
     EXPECT_EQ(readFile(settingsPath()), content);
 }
 
+// A value kept by hand is found whatever the case of its section and name, and a value that is set again
+// stays on its own line, as the file spells it.
+TEST_F(SettingsFile, UserValuesAreOneWhateverTheCaseAndAreReadAsTheyAreWritten)
+{
+    const struct {
+        std::string_view file;
+        std::string_view name;
+        std::string_view value;
+    } cases[] = {
+        {"[User]\nMyVal=42\n", "myval", "42"},
+        {"[user]\nMyVal=42\n", "MyVal", "42"},
+        {"[USER]\nMYVAL=42\n", "MYVAL", "42"},
+        {"; by hand\r\n[User]\r\n  MyVal = 42", "myval", "42"},
+        {"[User]\nMyVal=k;9Zq#77\nOther=1\n", "myval", "k;9Zq#77"},
+        {"[User]\nMyVal=C:\\dir\\x\nOther=1\n", "myval", "C:\\dir\\x"},
+        {"[User]\nMyVal=pa\"ss\nOther=1\n", "myval", "pa\"ss"},
+        {"[User]\nMyVal=@ByteArray\n", "myval", "@ByteArray"},
+    };
+    for (const auto& [file, name, value] : cases) {
+        SCOPED_TRACE(file);
+        writeFile(settingsPath(), file);
+        restart();
+        EXPECT_EQ(replyTo(concat("!SEND (GREG;", name, ";none)")), value);
+        if (contains(file, "Other")) {
+            EXPECT_EQ(replyTo("!SEND (GREG;other;none)"), "1");
+        }
+
+        send(concat("!SREG ", name, ",C:\\new;"));
+        EXPECT_EQ(readFile(settingsPath()), replaceAll(file, value, "\"C:\\\\new;\""));
+        restart();
+        EXPECT_EQ(replyTo("!SEND (GREG;myVal;none)"), "C:\\new;");
+    }
+}
+
 TEST_F(SettingsFile, ASaveThatFailsAtTheEndIsShownAndOneThatWorksIsNot)
 {
     send("!PORT COM 7");

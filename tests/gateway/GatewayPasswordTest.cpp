@@ -141,6 +141,74 @@ TEST_F(GatewayPassword, ADefaultPasswordIsReadWholeAndAnEmptyOneLetsNobodyInAndS
     }
 }
 
+// The file is kept by hand, so the password is what follows "=", whatever the case of its section and name.
+TEST_F(GatewayPassword, ADefaultPasswordIsTheTextAsItIsWrittenUnderAnySpelling)
+{
+    const struct {
+        std::string_view file;
+        std::string_view attempt;
+        std::string_view verdict;
+    } cases[] = {
+        {"[Settings]\ndefaultpassword=Opensesame7", "Opensesame7", gatewayWelcome},
+        {"[Settings]\ndefaultpassword=Opensesame7", defaultGatewayPassword, gatewayRefusal},
+        {"[settings]\nDefaultPassword=Opensesame7", "Opensesame7", gatewayWelcome},
+        {"[settings]\nDefaultPassword=Opensesame7", defaultGatewayPassword, gatewayRefusal},
+        {"[SETTINGS]\r\nDEFAULTPASSWORD = Opensesame7\r", "Opensesame7", gatewayWelcome},
+        {"[settings]\ndefaultpassword=k;9Zq#77", "k;9Zq#77", gatewayWelcome},
+        {"[settings]\ndefaultpassword=k;9Zq#77", "k", gatewayRefusal},
+        {"[settings]\ndefaultpassword=C:\\dir", "C:\\dir", gatewayWelcome},
+        {"[settings]\ndefaultpassword=C:\\dir", "C:ir", gatewayRefusal},
+        {"[settings]\ndefaultpassword=\\tab", "\\tab", gatewayWelcome},
+        {"[settings]\ndefaultpassword=\\tab", "\tab", gatewayRefusal},
+        {"[settings]\ndefaultpassword=pa\"ss", "pa\"ss", gatewayWelcome},
+        {"[settings]\ndefaultpassword=pa\"ss", "pass", gatewayRefusal},
+        {"[settings]\ndefaultpassword=@ByteArray(xy)", "@ByteArray(xy)", gatewayWelcome},
+        {"[settings]\ndefaultpassword=@ByteArray(xy)", "xy", gatewayRefusal},
+        {"[settings]\ndefaultpassword=@Variant(x)", "@Variant(x)", gatewayWelcome},
+        {"[settings]\ndefaultpassword=@Variant(x)", defaultGatewayPassword, gatewayRefusal},
+    };
+    for (const auto& [file, attempt, verdict] : cases) {
+        SCOPED_TRACE(concat(file, " / ", attempt));
+        Gateway& started = start(concat(file, "\nBaud=7\n"));
+        EXPECT_EQ(verdictOn(attempt), verdict);
+        EXPECT_TRUE(child<QLabel>(started.window, "lblDefaultPassword").isHidden());
+        EXPECT_EQ(*started.settings.cboBaud, "19200") << "the lines after it are read too";
+    }
+}
+
+TEST_F(GatewayPassword, ADefaultPasswordThatIsNotUtf8LetsNobodyInAndSaysSo)
+{
+    for (const std::string_view attempt :
+         {std::string_view("p\xE4ss"), std::string_view("p\xC3\xA4ss"), defaultGatewayPassword}) {
+        SCOPED_TRACE(attempt);
+        Gateway& started = start("[settings]\ndefaultpassword=p\xE4ss\n");
+        EXPECT_EQ(verdictOn(attempt), gatewayRefusal);
+
+        const auto& notice = child<QLabel>(started.window, "lblDefaultPassword");
+        EXPECT_FALSE(notice.isHidden());
+        EXPECT_THAT(notice.text().toStdString(), HasSubstr("is not saved as UTF-8 text"));
+        flushFrameUpdates(started.window);
+        EXPECT_THAT(child<QListWidget>(started.window, "List1")
+                        .findItems("Default password is not saved as UTF-8 text: no client gets in",
+                                   Qt::MatchExactly),
+                    SizeIs(1));
+    }
+}
+
+// Both programs read one line of the same spelling as the same password.
+TEST_F(GatewayPassword, ADefaultPasswordWrittenAlikeForBothProgramsLetsThePlotterIn)
+{
+    const std::string file = "[Settings]\r\nDefaultPassword = \" k;9Zq#77 \\x \"\r\n";
+    start(file);
+    run("!PORT TCP,127.0.0.1," + std::to_string(gatewayPort()));
+    folder.write("settings.conf", file);
+    store.flush();
+    EXPECT_EQ(link.settings.password(), " k;9Zq#77 \\x ");
+    link.connect();
+    EXPECT_TRUE(eventually([&] { return *link.lblconnected == LampColour::Green; }));
+    EXPECT_EQ(*link.lblStatus, "Passed... Connected");
+}
+
 // The gateway writes no settings, so a file that it may only read is read like any other, and nothing is said
 // of it.
 TEST_F(GatewayPassword, ASettingsFileThatMayOnlyBeReadIsReadWholeWithoutAWord)

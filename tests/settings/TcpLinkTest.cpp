@@ -194,8 +194,14 @@ TEST_F(TcpLink, ADefaultPasswordThatTheLinkCannotCarryIsNotSentNorAnotherInItsPl
     const struct {
         std::string_view stored;
         std::string_view sent;
-    } cases[] = {{"pässwörd", "p\xE4ssw\xF6rd"}, {"пароль", ""}, {"密码", ""}};
-    for (const auto& [stored, sent] : cases) {
+        std::string_view reason;
+    } cases[] = {
+        {"pässwörd", "p\xE4ssw\xF6rd", ""},
+        {"пароль", "", passwordCharacterRule},
+        {"密码", "", passwordCharacterRule},
+        {"p\xE4ss", "", "It is not saved as UTF-8 text, so it cannot be read as it was written."},
+    };
+    for (const auto& [stored, sent, reason] : cases) {
         SCOPED_TRACE(stored);
         folder.write("settings.conf", concat("[settings]\ndefaultpassword=", stored, "\n"));
         store.flush();
@@ -209,7 +215,7 @@ TEST_F(TcpLink, ADefaultPasswordThatTheLinkCannotCarryIsNotSentNorAnotherInItsPl
         clock.advance(0ms);
         ASSERT_THAT(prompts.boxes, SizeIs(1));
         EXPECT_EQ(prompts.boxes[0].text, "The TCP connection was not made.");
-        EXPECT_THAT(prompts.boxes[0].detail, HasSubstr(passwordCharacterRule));
+        EXPECT_THAT(prompts.boxes[0].detail, HasSubstr(reason));
         prompts.boxes.clear();
         EXPECT_FALSE(server.waitForNewConnection(50));
     }
@@ -223,6 +229,34 @@ TEST_F(TcpLink, ADefaultPasswordThatTheLinkCannotCarryIsNotSentNorAnotherInItsPl
     EXPECT_THAT([&] { restarted.password(); },
                 Throws<Error>(Property(&Error::what, HasSubstr(passwordCharacterRule))));
     EXPECT_THAT(keyring.passwords, IsEmpty());
+}
+
+TEST_F(TcpLink, TheDefaultPasswordIsSentAsTheSettingsFileHasItUnderAnySpelling)
+{
+    const struct {
+        std::string_view file;
+        std::string_view sent;
+    } cases[] = {
+        {"[Settings]\ndefaultpassword=Opensesame7\n", "Opensesame7"},
+        {"[settings]\nDefaultPassword=Opensesame7\n", "Opensesame7"},
+        {"[SETTINGS]\r\nDEFAULTPASSWORD=Opensesame7", "Opensesame7"},
+        {"[settings]\ndefaultpassword=k;9Zq#77\n", "k;9Zq#77"},
+        {"[settings]\ndefaultpassword=C:\\dir\n", "C:\\dir"},
+        {"[settings]\ndefaultpassword=\\tab\n", "\\tab"},
+        {"[settings]\ndefaultpassword=pa\"ss\n", "pa\"ss"},
+        {"[settings]\ndefaultpassword=@ByteArray(xy)\n", "@ByteArray(xy)"},
+        {"[settings]\ndefaultpassword=@Variant(x)\n", "@Variant(x)"},
+        {"[settings]\ndefaultpassword=  \" a , b \"  \n", " a , b "},
+        {"[settings]\ndefaultpassword=  a , b  \n", "a,b"},
+    };
+    for (const auto& [file, sent] : cases) {
+        SCOPED_TRACE(file);
+        folder.write("settings.conf", file);
+        store.flush();
+        link.connect();
+        EXPECT_EQ(accept(), sent);
+        link.disconnect();
+    }
 }
 
 TEST_F(TcpLink, StoresItsPasswordInTheKeyring)
