@@ -728,6 +728,19 @@ TEST_F(RunningGateway, APortHeldByALockFileSaysSoAndNamesTheFile)
     EXPECT_FALSE(port.isOpen());
 }
 
+// The gateway listens on every address of both protocols.
+TEST_F(RunningGateway, AUserGetsInOverIPv6AsOverIPv4)
+{
+    QTcpSocket user;
+    user.connectToHost(QHostAddress::LocalHostIPv6, gatewayPort());
+    if (!user.waitForConnected(5000))
+        GTEST_SKIP() << "this machine has no IPv6 loopback: " << user.errorString().toStdString();
+    user.write("QUILLBrim");
+    ASSERT_TRUE(eventually([&] { return user.bytesAvailable() >= qint64(gatewayWelcome.size()); }));
+    EXPECT_EQ(user.readAll().toStdString(), gatewayWelcome);
+    EXPECT_EQ(*gateway.status.txtRemIP, "::1");
+}
+
 // Once the user is in, nobody else is: the others waiting are closed, and new ones are refused.
 TEST_F(RunningGateway, OnceTheUserIsInTheStrangersWaitingAreClosedAndNoneIsHeard)
 {
