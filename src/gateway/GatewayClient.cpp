@@ -7,6 +7,8 @@
 
 #include <QCryptographicHash>
 
+#include <fcntl.h>
+
 namespace orvandel {
 
 namespace {
@@ -140,6 +142,14 @@ void GatewayClient::turnAway()
         return;
     m_socket->readAll();
     sendRefusal(false);
+}
+
+int GatewayClient::takeDescriptor() const
+{
+    if (m_stage != Stage::Refused || m_socket->bytesToWrite() > 0 ||
+        m_socket->state() != QAbstractSocket::ConnectedState)
+        return -1;
+    return ::fcntl(int(m_socket->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
 }
 
 void GatewayClient::sendRefusal(bool logged)

@@ -32,6 +32,9 @@ public:
     /// Refuses it unheard, if that has not been done, since it is to be closed at once to make room for
     /// another. No check ran, so the log is not told.
     void turnAway();
+    /// A second descriptor of the connection, once it has been refused and its refusal has gone out, so that
+    /// it can wait for its close without a socket; -1 otherwise.
+    int takeDescriptor() const;
 
     /// The password has passed, and the relay begins.
     Signal<> passed;

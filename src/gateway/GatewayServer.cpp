@@ -4,10 +4,8 @@
 #include "platform/Text.h"
 
 #include <algorithm>
-#include <cerrno>
 
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace orvandel {
@@ -17,31 +15,11 @@ namespace {
 /// How long after a refusal its source waits before its next connection is heard. A stranger who hangs up
 /// at once would otherwise be heard as fast as he can dial.
 constexpr double pauseSeconds = 0.5;
-
-/// The address of an accepted descriptor's peer; a null address if it has gone.
-QHostAddress peerOf(int handle)
-{
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    if (getpeername(handle, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        return {};
-    return QHostAddress(reinterpret_cast<const sockaddr*>(&address));
-}
-
-/// Sends the refusal, and closes. What the peer sent is read first, since closing on unread bytes would
-/// reset the connection, and the refusal with it. A peer that has hung up already gets nothing: on this
-/// machine, the system would spend as much on its reset as on the refusal.
-void refuseAndClose(int handle)
-{
-    char unread[512];
-    ssize_t count = 0;
-    for (int pieces = 0; pieces < 8 && (count = ::recv(handle, unread, sizeof unread, MSG_DONTWAIT)) > 0;)
-        ++pieces;
-    const bool gone = count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
-    if (!gone)
-        ::send(handle, gatewayRefusal.data(), gatewayRefusal.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-    ::close(handle);
-}
+/// A connection held unheard costs little, but something. A stranger who dials faster than this many a
+/// moment is left in the system's queue for the rest of the moment, and once that is full the system holds
+/// him back, at no cost here.
+constexpr std::size_t mostHeldInAMoment = 100;
+constexpr auto moment = 100ms;
 
 } // namespace
 
@@ -68,18 +46,16 @@ GatewayServer::GatewayServer(SerialPort& SerialComm, const GatewaySettings& sett
     , m_status(status)
     , m_clock(clock)
     , m_capacity(std::move(capacity))
-    , m_listener([this](int handle) { incomingConnection(handle); },
+    , m_listener([this](int handle, const QHostAddress& peer) { incomingConnection(handle, peer); },
                  [this](const std::string& reason) { acceptFailed(reason); })
-    , m_answerHeld(clock, [this] { answerHeld(); })
+    , m_closings(clock, [this] { showListening(); })
+    , m_hearAgain(clock, [this] { m_listener.resume(); })
     , m_acceptAgain(clock, [this] { acceptAgain(); })
 {
     m_port.received.connect([this] { SerialComm_OnComm(); });
 }
 
-GatewayServer::~GatewayServer()
-{
-    answerHeld();
-}
+GatewayServer::~GatewayServer() = default;
 
 void GatewayServer::TCPListen()
 {
@@ -104,7 +80,8 @@ void GatewayServer::TCPClose()
     m_listener.close();
     m_acceptFailing = false;
     m_acceptAgain.stop();
-    answerHeld();
+    m_hearAgain.stop();
+    m_closings.clear();
     m_client.reset();
     m_waiting.clear();
     m_holding.clear();
@@ -114,23 +91,21 @@ void GatewayServer::TCPClose()
     m_status.Stat("Port Closed");
 }
 
-void GatewayServer::incomingConnection(int handle)
+void GatewayServer::incomingConnection(int handle, const QHostAddress& peer)
 {
     if (std::exchange(m_acceptFailing, false))
         showListening();
-    const QHostAddress peer = peerOf(handle);
-    if (peer.isNull())
-        return (void)::close(handle);
+    const Capacity capacity = m_capacity();
     const std::string source = sourceOf(peer);
     if (const auto since = m_refusals.since(source, m_clock.elapsed())) {
         if (*since < pauseSeconds)
-            return hold(handle);
+            return hold(handle, capacity.held);
         if (const auto found = m_holding.find(source);
             found != m_holding.end() && found->second >= mostWaitingOfRefused)
             turnAwayOldestOf(source);
     }
-    if (m_waiting.size() >= m_capacity().waiting && !makeRoom(source))
-        return hold(handle);
+    if (m_waiting.size() >= capacity.waiting && !makeRoom(source))
+        return hold(handle, capacity.held);
     wait(handle, source);
 }
 
@@ -181,6 +156,9 @@ void GatewayServer::wait(int handle, const std::string& source)
     client->refused.connect([this, client] {
         stopCounting(client);
         penalise(client->source());
+        // Its socket would cost a look in every turn of the event loop until it is closed.
+        QMetaObject::invokeMethod(
+            &m_context, [this, alive = QPointer(client)] { retire(alive); }, Qt::QueuedConnection);
     });
     client->ended.connect([this, client](GatewayClient::Ending ending) {
         // A client cannot be deleted under its own socket's signal. If it has gone by then, nothing happens.
@@ -206,28 +184,38 @@ void GatewayServer::penalise(const std::string& source)
     m_refusals.add(source, m_clock.elapsed());
 }
 
-void GatewayServer::hold(int handle)
+void GatewayServer::hold(int handle, std::size_t most)
 {
-    m_held.push_back(handle);
-    if (m_held.size() > m_capacity().held) {
-        refuseAndClose(m_held.front());
-        m_held.erase(m_held.begin());
+    if (const double now = m_clock.elapsed();
+        now - m_heldSince >= std::chrono::duration<double>(moment).count()) {
+        m_heldSince = now;
+        m_heldLately = 0;
     }
-    if (!m_answerHeld.isRunning())
-        m_answerHeld.startOnce(1s);
+    if (++m_heldLately == mostHeldInAMoment && !m_hearAgain.isRunning()) {
+        m_listener.pause();
+        m_hearAgain.startOnce(moment);
+    }
+    m_closings.refuse(handle);
+    m_closings.keepTo(most);
 }
 
-void GatewayServer::answerHeld()
+void GatewayServer::retire(const GatewayClient* client)
 {
-    m_answerHeld.stop();
-    for (const int handle : std::exchange(m_held, {}))
-        refuseAndClose(handle);
+    const auto found = std::ranges::find(m_waiting, client, &std::unique_ptr<GatewayClient>::get);
+    if (found == m_waiting.end())
+        return;
+    const int handle = (*found)->takeDescriptor();
+    if (handle < 0)
+        return;
+    m_waiting.erase(found);
+    m_closings.close(handle);
+    m_closings.keepTo(m_capacity().held);
 }
 
 void GatewayServer::acceptFailed(const std::string& reason)
 {
     // What waits for its refusal holds descriptors that the next accept may need.
-    answerHeld();
+    m_closings.refuseNow();
     if (!std::exchange(m_acceptFailing, true))
         m_status.log.add(concat(connectionLogStamp(m_clock), " Could not accept a connection: ", reason));
     m_status.lblTCPConnected = LampColour::Red;
@@ -263,7 +251,8 @@ void GatewayServer::admit(const GatewayClient* client)
     m_client = std::move(*found);
     m_listener.close();
     m_acceptAgain.stop();
-    answerHeld();
+    m_hearAgain.stop();
+    m_closings.refuseNow();
     m_waiting.clear();
     m_holding.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gateway/Closings.h"
 #include "gateway/GatewayClient.h"
 #include "gateway/Listener.h"
 #include "gateway/Refusals.h"
@@ -46,15 +47,16 @@ public:
     void TCPClose();
 
 private:
-    void incomingConnection(int handle);
+    void incomingConnection(int handle, const QHostAddress& peer);
     /// Whether a place was made for a newcomer of `source`.
     bool makeRoom(const std::string& source);
     bool turnAwayOldestOf(const std::string& source);
     void wait(int handle, const std::string& source);
     void stopCounting(const GatewayClient* client);
     void penalise(const std::string& source);
-    void hold(int handle);
-    void answerHeld();
+    void hold(int handle, std::size_t most);
+    /// Lets a refused connection wait for its close without its socket.
+    void retire(const GatewayClient* client);
     void acceptFailed(const std::string& reason);
     void acceptAgain();
     void showListening();
@@ -77,9 +79,12 @@ private:
     std::unique_ptr<GatewayClient> m_client;
     Refusals m_refusals;
     /// Connections of paused sources, and of sources that found every place taken, which wait for their
-    /// refusal.
-    std::vector<int> m_held;
-    Timer m_answerHeld;
+    /// refusal, and refused ones that wait for their close.
+    Closings m_closings;
+    /// How many have been held since `m_heldSince`, a moment ago.
+    std::size_t m_heldLately = 0;
+    double m_heldSince = 0;
+    Timer m_hearAgain;
     /// Set while the system will not give the listener its connections.
     bool m_acceptFailing = false;
     Timer m_acceptAgain;

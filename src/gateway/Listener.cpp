@@ -14,6 +14,9 @@ namespace {
 /// How many connections are taken in one turn of the event loop, so that those already connected are heard
 /// in between, however fast strangers dial.
 constexpr int mostPerTurn = 16;
+/// The system's queue of connections not yet taken. A short one makes the system hold back a stranger who
+/// dials faster than the gateway takes his connections, rather than the gateway spend itself on them.
+constexpr int queued = 50;
 
 std::string reason(int error)
 {
@@ -71,9 +74,7 @@ int boundSocket(int port, int& error)
         address.sin_addr.s_addr = htonl(INADDR_ANY);
         bound = ::bind(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     }
-    // A long queue lets connections wait in the system while strangers keep the gateway busy, rather than
-    // be dropped there.
-    if (bound != 0 || ::listen(handle, SOMAXCONN) != 0) {
+    if (bound != 0 || ::listen(handle, queued) != 0) {
         error = errno;
         ::close(handle);
         return -1;
@@ -83,7 +84,8 @@ int boundSocket(int port, int& error)
 
 } // namespace
 
-Listener::Listener(std::function<void(int)> accepted, std::function<void(const std::string&)> failed)
+Listener::Listener(std::function<void(int, const QHostAddress&)> accepted,
+                   std::function<void(const std::string&)> failed)
     : m_accepted(std::move(accepted))
     , m_failed(std::move(failed))
 {
@@ -117,6 +119,12 @@ void Listener::close()
         ::close(std::exchange(m_handle, -1));
 }
 
+void Listener::pause()
+{
+    if (m_notifier)
+        m_notifier->setEnabled(false);
+}
+
 void Listener::resume()
 {
     if (!m_notifier)
@@ -128,9 +136,12 @@ void Listener::resume()
 void Listener::acceptWaiting()
 {
     for (int taken = 0; taken < mostPerTurn && m_handle >= 0; ++taken) {
-        const int handle = ::accept4(m_handle, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        sockaddr_storage peer{};
+        socklen_t length = sizeof peer;
+        const int handle =
+            ::accept4(m_handle, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (handle >= 0) {
-            m_accepted(handle);
+            m_accepted(handle, QHostAddress(reinterpret_cast<const sockaddr*>(&peer)));
             continue;
         }
         const int error = errno;
