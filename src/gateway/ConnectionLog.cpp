@@ -6,6 +6,11 @@
 
 namespace orvandel {
 
+std::string connectionLogStamp(const Clock& clock)
+{
+    return formatDate(clock.now(), "m/d/yyyy h:nn:ss AM/PM");
+}
+
 void ConnectionLog::add(std::string text)
 {
     append({.number = 0, .text = std::move(text), .address = {}});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Clock.h"
 #include "platform/Signal.h"
 
 #include <cstdint>
@@ -41,5 +42,8 @@ private:
     std::uint64_t m_next = 0;
     std::size_t m_refusedAddresses = 0;
 };
+
+/// The date and time with which an entry of the connection log begins.
+std::string connectionLogStamp(const Clock& clock);
 
 } // namespace orvandel

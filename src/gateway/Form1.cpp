@@ -138,8 +138,9 @@ QWidget* Form1::internetFrame(GatewayServer& server)
     auto* localIp = readOut("txtLocalIP", "IP of host computer.");
     localIp->setText(localAddress());
     auto* remoteIp = readOut("txtRemIP", "IP number of remotely connected client computer.");
-    m_status.txtRemIP.watch(remoteIp,
-                            [remoteIp](const std::string& text) { remoteIp->setText(toQString(text)); });
+    // Like the status, it changes with each stranger's connection, and laying out its text is what costs.
+    m_remoteUpdate.emplace(remoteIp, [this, remoteIp] { remoteIp->setText(toQString(*m_status.txtRemIP)); });
+    m_status.txtRemIP.changed.connect(remoteIp, [this] { m_remoteUpdate->request(); });
 
     auto* listen = named<QPushButton>("cmdListen", "Listen");
     connect(listen, &QPushButton::clicked, this, [&server] { server.TCPListen(); });

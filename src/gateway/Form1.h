@@ -27,6 +27,7 @@ private:
     GatewaySettings& m_settings;
     const GatewayStatus& m_status;
     std::optional<FrameUpdate> m_statusUpdate;
+    std::optional<FrameUpdate> m_remoteUpdate;
     std::optional<FrameUpdate> m_logUpdate;
     /// The numbers of the log's entries that the list shows.
     std::vector<std::uint64_t> m_shownLog;

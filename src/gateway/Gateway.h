@@ -6,11 +6,12 @@ namespace orvandel {
 
 /// The gateway program: relays one serial port to one TCP client. Owns one of each of its parts.
 struct Gateway {
-    Gateway(SerialPort& SerialComm, SettingsStore& store, Clock& clock, Prompts& prompts)
+    Gateway(SerialPort& SerialComm, SettingsStore& store, Clock& clock, Prompts& prompts,
+            std::function<GatewayServer::Capacity()> capacity = GatewayServer::descriptorCapacity)
         : settings(store.section())
         , status(clock)
-        , port(SerialComm, settings, status, prompts)
-        , server(SerialComm, settings, status, clock)
+        , port(SerialComm, settings, status, prompts, clock)
+        , server(SerialComm, settings, status, clock, std::move(capacity))
         , window(settings, status, port, server)
     {
         // The gateway writes no settings, so one file that it may only read is as good as any.

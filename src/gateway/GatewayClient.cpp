@@ -7,6 +7,8 @@
 
 #include <QCryptographicHash>
 
+#include <fcntl.h>
+
 namespace orvandel {
 
 namespace {
@@ -43,9 +45,15 @@ std::string clientAddress(const QHostAddress& address)
     return toBytes((isVersion4 ? version4 : address).toString());
 }
 
-std::string connectionLogStamp(const Clock& clock)
+std::string sourceOf(const QHostAddress& address)
 {
-    return formatDate(clock.now(), "m/d/yyyy h:nn:ss AM/PM");
+    bool isVersion4 = false;
+    const QHostAddress version4(address.toIPv4Address(&isVersion4));
+    if (isVersion4)
+        return toBytes(version4.toString());
+    Q_IPV6ADDR network = address.toIPv6Address();
+    std::fill(std::begin(network.c) + 8, std::end(network.c), 0);
+    return toBytes(QHostAddress(network).toString()) + "/64";
 }
 
 GatewayClient::GatewayClient(QTcpSocket* socket, SerialPort& SerialComm, const GatewaySettings& settings,
@@ -56,6 +64,7 @@ GatewayClient::GatewayClient(QTcpSocket* socket, SerialPort& SerialComm, const G
     , m_status(status)
     , m_clock(clock)
     , m_address(clientAddress(socket->peerAddress()))
+    , m_source(sourceOf(socket->peerAddress()))
     , m_timeLimit(clock, [this] { Timer1_Timer(); })
     , m_silence(clock, [this] { refuse(); })
     , m_dtrPulse(clock, [this] { m_port.setDtr(true); })
@@ -121,7 +130,7 @@ void GatewayClient::checkPassword(const QByteArray& attempt)
 
 void GatewayClient::refuse()
 {
-    sendRefusal();
+    sendRefusal(true);
     m_status.lblTCPConnected = LampColour::Red;
     m_status.Stat("Password Failed!");
     m_closing.startOnce(500ms);
@@ -132,15 +141,24 @@ void GatewayClient::turnAway()
     if (m_stage != Stage::AwaitingPassword)
         return;
     m_socket->readAll();
-    sendRefusal();
+    sendRefusal(false);
 }
 
-/// The refusal is logged, and counts against the address.
-void GatewayClient::sendRefusal()
+int GatewayClient::takeDescriptor() const
+{
+    if (m_stage != Stage::Refused || m_socket->bytesToWrite() > 0 ||
+        m_socket->state() != QAbstractSocket::ConnectedState)
+        return -1;
+    return ::fcntl(int(m_socket->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+}
+
+void GatewayClient::sendRefusal(bool logged)
 {
     m_stage = Stage::Refused;
+    m_silence.stop();
     send(gatewayRefusal);
-    m_status.log.refused(connectionLogStamp(m_clock), m_address);
+    if (logged)
+        m_status.log.refused(connectionLogStamp(m_clock), m_address);
     refused.notify();
 }
 

@@ -23,15 +23,22 @@ public:
     /// Passes on what the serial port has received; false, with nothing read, until the password has passed.
     bool SendToClients();
 
+    bool awaitsPassword() const { return m_stage == Stage::AwaitingPassword; }
     /// Whether it has been refused, and is to be closed in a moment.
     bool isRefused() const { return m_stage == Stage::Refused; }
     const std::string& address() const { return m_address; }
-    /// Refuses it, if that has not been done, since it is to be closed at once to make room for another.
+    /// What it is counted under when places are shared out: see sourceOf.
+    const std::string& source() const { return m_source; }
+    /// Refuses it unheard, if that has not been done, since it is to be closed at once to make room for
+    /// another. No check ran, so the log is not told.
     void turnAway();
+    /// A second descriptor of the connection, once it has been refused and its refusal has gone out, so that
+    /// it can wait for its close without a socket; -1 otherwise.
+    int takeDescriptor() const;
 
     /// The password has passed, and the relay begins.
     Signal<> passed;
-    /// The password, or silence, has failed.
+    /// It has been refused, for a wrong password, for silence or to make room.
     Signal<> refused;
     /// The connection is over, and its owner is to delete it once the event in hand has returned.
     Signal<Ending> ended;
@@ -42,7 +49,7 @@ private:
     void sckServer_DataArrival();
     void checkPassword(const QByteArray& attempt);
     void refuse();
-    void sendRefusal();
+    void sendRefusal(bool logged);
     void sendToDevice();
     void send(std::string_view bytes);
     void Timer1_Timer();
@@ -54,6 +61,7 @@ private:
     GatewayStatus& m_status;
     const Clock& m_clock;
     const std::string m_address;
+    const std::string m_source;
     Stage m_stage = Stage::AwaitingPassword;
     std::int64_t m_connectTicks = 0;
     Timer m_timeLimit;
@@ -67,7 +75,8 @@ private:
 /// The text of a client's address in the log and the window.
 std::string clientAddress(const QHostAddress& address);
 
-/// The date and time with which an entry of the connection log begins.
-std::string connectionLogStamp(const Clock& clock);
+/// Whom an address is taken to stand for: an IPv4 address itself, an IPv6 address by its /64, since one
+/// host may be given a whole /64 to choose from.
+std::string sourceOf(const QHostAddress& address);
 
 } // namespace orvandel

@@ -6,15 +6,16 @@
 namespace orvandel {
 
 GatewayPort::GatewayPort(SerialPort& SerialComm, const GatewaySettings& settings, GatewayStatus& status,
-                         Prompts& prompts)
+                         Prompts& prompts, const Clock& clock)
     : m_port(SerialComm)
     , m_settings(settings)
     , m_status(status)
     , m_prompts(prompts)
+    , m_clock(clock)
 {
     m_port.lost.connect([this](const std::string& reason) {
         disconnect();
-        m_status.log.add(reason);
+        m_status.log.add(concat(connectionLogStamp(m_clock), ' ', reason));
     });
 }
 

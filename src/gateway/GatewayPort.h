@@ -11,7 +11,7 @@ namespace orvandel {
 class GatewayPort {
 public:
     GatewayPort(SerialPort& SerialComm, const GatewaySettings& settings, GatewayStatus& status,
-                Prompts& prompts);
+                Prompts& prompts, const Clock& clock);
 
     void cmdConnect_Click();
     /// Closes the port and says so, even if it was closed.
@@ -25,6 +25,7 @@ private:
     const GatewaySettings& m_settings;
     GatewayStatus& m_status;
     Prompts& m_prompts;
+    const Clock& m_clock;
 };
 
 } // namespace orvandel

@@ -4,78 +4,58 @@
 #include "platform/Text.h"
 
 #include <algorithm>
-#include <cerrno>
 
-#include <sys/socket.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace orvandel {
 
 namespace {
 
-/// How long a refusal counts against its address.
-constexpr double penaltySeconds = 10;
-/// How long after a refusal its address waits before its next attempt is heard. A stranger who hangs up at
-/// once would otherwise be heard as fast as he can dial.
+/// How long after a refusal its source waits before its next connection is heard. A stranger who hangs up
+/// at once would otherwise be heard as fast as he can dial.
 constexpr double pauseSeconds = 0.5;
-/// How many refused addresses are remembered; beyond that, the one refused longest ago is forgotten.
-constexpr std::size_t mostRemembered = 1000;
-/// How many connections may wait for their refusal; beyond that, the oldest is answered at once.
-constexpr std::size_t mostHeld = 64;
-
-/// The address of an accepted descriptor's peer, or nothing.
-std::string peerOf(int handle)
-{
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    if (getpeername(handle, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        return {};
-    return clientAddress(QHostAddress(reinterpret_cast<const sockaddr*>(&address)));
-}
-
-/// Sends the refusal, and closes. What the peer sent is read first, since closing on unread bytes would
-/// reset the connection, and the refusal with it. A peer that has hung up already gets nothing: on this
-/// machine, the system would spend as much on its reset as on the refusal.
-void refuseAndClose(int handle)
-{
-    char unread[512];
-    ssize_t count = 0;
-    for (int pieces = 0; pieces < 8 && (count = ::recv(handle, unread, sizeof unread, MSG_DONTWAIT)) > 0;)
-        ++pieces;
-    const bool gone = count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
-    if (!gone)
-        ::send(handle, gatewayRefusal.data(), gatewayRefusal.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-    ::close(handle);
-}
+/// A connection held unheard costs little, but something. A stranger who dials faster than this many a
+/// moment is left in the system's queue for the rest of the moment, and once that is full the system holds
+/// him back, at no cost here.
+constexpr std::size_t mostHeldInAMoment = 100;
+constexpr auto moment = 100ms;
 
 } // namespace
 
+GatewayServer::Capacity GatewayServer::descriptorCapacity()
+{
+    // What the rest of the program holds: the screen, the serial port, the event loop's own, and the files
+    // and pipes that it opens for a moment, such as for a help page.
+    constexpr rlim_t others = 64;
+    // Beyond these, a place costs more in each turn of the event loop than it could be worth.
+    constexpr std::size_t mostWaiting = 1024;
+    constexpr std::size_t mostHeld = 1024;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        limit.rlim_cur = 1024;
+    const auto free = std::size_t(limit.rlim_cur > others ? limit.rlim_cur - others : 0);
+    const std::size_t waiting = std::clamp<std::size_t>(free / 4 * 3, 1, mostWaiting);
+    return {.waiting = waiting, .held = std::min(free - std::min(free, waiting), mostHeld)};
+}
+
 GatewayServer::GatewayServer(SerialPort& SerialComm, const GatewaySettings& settings, GatewayStatus& status,
-                             Clock& clock)
+                             Clock& clock, std::function<Capacity()> capacity)
     : m_port(SerialComm)
     , m_settings(settings)
     , m_status(status)
     , m_clock(clock)
-    , m_answerHeld(clock, [this] { answerHeld(); })
+    , m_capacity(std::move(capacity))
+    , m_listener([this](int handle, const QHostAddress& peer) { incomingConnection(handle, peer); },
+                 [this](const std::string& reason) { acceptFailed(reason); })
+    , m_closings(clock, [this] { showListening(); })
+    , m_hearAgain(clock, [this] { m_listener.resume(); })
     , m_acceptAgain(clock, [this] { acceptAgain(); })
 {
-    // The listener stops accepting while one connection is pending, and that one is taken on the next turn
-    // of the event loop. So a flood of connections is accepted one a turn, and whoever is already connected
-    // is heard in between.
-    m_listener.setMaxPendingConnections(1);
-    m_listener.accepted = [this](qintptr handle) { incomingConnection(handle); };
-    QObject::connect(
-        &m_listener, &QTcpServer::newConnection, &m_listener, [this] { sckServer_ConnectionRequest(); },
-        Qt::QueuedConnection);
-    // Qt stops accepting after a failed accept, for good, though the port is still taken.
-    QObject::connect(&m_listener, &QTcpServer::acceptError, &m_listener, [this] { acceptFailed(); });
-    m_port.received.connect(&m_listener, [this] { SerialComm_OnComm(); });
+    m_port.received.connect([this] { SerialComm_OnComm(); });
 }
 
-GatewayServer::~GatewayServer()
-{
-    answerHeld();
-}
+GatewayServer::~GatewayServer() = default;
 
 void GatewayServer::TCPListen()
 {
@@ -83,11 +63,11 @@ void GatewayServer::TCPListen()
     m_status.Stat("Preparing to listen...");
     const int port = clampToInt(typedNumber(*m_settings.txtLocalPort), 0, 65536);
     const bool usable = port >= 1 && port <= 65535;
-    if (!usable || !m_listener.listen(QHostAddress::Any, quint16(port))) {
-        const auto failure =
-            "Could not listen: " + (usable ? toBytes(m_listener.errorString()) : "Invalid port number");
-        m_status.Stat(failure);
-        m_status.log.add(concat(connectionLogStamp(m_clock), ' ', failure));
+    const auto failure = usable ? m_listener.listen(port) : std::optional<std::string>("Invalid port number");
+    if (failure) {
+        const auto text = "Could not listen: " + *failure;
+        m_status.Stat(text);
+        m_status.log.add(concat(connectionLogStamp(m_clock), ' ', text));
         return;
     }
     m_status.lblTCPConnected = LampColour::Yellow;
@@ -100,51 +80,90 @@ void GatewayServer::TCPClose()
     m_listener.close();
     m_acceptFailing = false;
     m_acceptAgain.stop();
-    answerHeld();
+    m_hearAgain.stop();
+    m_closings.clear();
     m_client.reset();
     m_waiting.clear();
+    m_holding.clear();
     m_port.discardInput();
     m_status.txtRemIP = "";
     m_status.lblTCPConnected = LampColour::Red;
     m_status.Stat("Port Closed");
 }
 
-void GatewayServer::incomingConnection(qintptr handle)
+void GatewayServer::incomingConnection(int handle, const QHostAddress& peer)
 {
     if (std::exchange(m_acceptFailing, false))
         showListening();
-    const auto address = peerOf(int(handle));
-    const auto holding = std::ranges::count_if(
-        m_waiting, [&address](const auto& waiting) { return waiting->address() == address; });
-    if (const auto refused = m_refusedAt.find(address); refused != m_refusedAt.end()) {
-        const double since = m_clock.elapsed() - refused->second;
-        if (since < pauseSeconds || (since < penaltySeconds && std::size_t(holding) >= mostWaitingOfRefused))
-            return hold(int(handle), address);
+    const Capacity capacity = m_capacity();
+    const std::string source = sourceOf(peer);
+    if (const auto since = m_refusals.since(source, m_clock.elapsed())) {
+        if (*since < pauseSeconds)
+            return hold(handle, capacity.held);
+        if (const auto found = m_holding.find(source);
+            found != m_holding.end() && found->second >= mostWaitingOfRefused)
+            turnAwayOldestOf(source);
     }
-    auto* socket = new QTcpSocket(&m_listener);
-    if (!socket->setSocketDescriptor(handle)) {
-        delete socket;
-        ::close(int(handle));
-        return;
-    }
-    m_listener.addPendingConnection(socket);
+    if (m_waiting.size() >= capacity.waiting && !makeRoom(source))
+        return hold(handle, capacity.held);
+    wait(handle, source);
 }
 
-void GatewayServer::sckServer_ConnectionRequest()
+/// One that has been refused goes first, since it is leaving anyway. Otherwise the source that holds most,
+/// the newcomer counted, loses its oldest; where that is the newcomer's own and it holds none yet, the
+/// newcomer is the one turned away.
+bool GatewayServer::makeRoom(const std::string& source)
 {
-    QTcpSocket* socket = m_listener.isListening() ? m_listener.nextPendingConnection() : nullptr;
-    if (!socket)
+    const auto refused = std::ranges::find_if(m_waiting, &GatewayClient::isRefused);
+    if (refused != m_waiting.end()) {
+        m_waiting.erase(refused);
+        return true;
+    }
+    const auto own = m_holding.find(source);
+    const std::size_t newcomers = (own == m_holding.end() ? 0 : own->second) + 1;
+    const auto most = std::ranges::max_element(m_holding, {}, [](const auto& held) { return held.second; });
+    if (most == m_holding.end() || (most->second <= newcomers && newcomers == 1))
+        return false;
+    return turnAwayOldestOf(most->second <= newcomers ? source : most->first);
+}
+
+/// Its refusal counts against the source, which is then not heard again for a moment.
+bool GatewayServer::turnAwayOldestOf(const std::string& source)
+{
+    const auto oldest = std::ranges::find_if(m_waiting, [&source](const auto& waiting) {
+        return waiting->source() == source && waiting->awaitsPassword();
+    });
+    if (oldest == m_waiting.end())
+        return false;
+    (*oldest)->turnAway();
+    m_waiting.erase(oldest);
+    return true;
+}
+
+void GatewayServer::wait(int handle, const std::string& source)
+{
+    auto* socket = new QTcpSocket;
+    if (!socket->setSocketDescriptor(handle)) {
+        delete socket;
+        ::close(handle);
         return;
-    makeRoom(clientAddress(socket->peerAddress()));
+    }
     auto* client =
         m_waiting.emplace_back(std::make_unique<GatewayClient>(socket, m_port, m_settings, m_status, m_clock))
             .get();
+    ++m_holding[source];
     client->passed.connect([this, client] { admit(client); });
-    client->refused.connect([this, client] { penalise(client->address()); });
+    client->refused.connect([this, client] {
+        stopCounting(client);
+        penalise(client->source());
+        // Its socket would cost a look in every turn of the event loop until it is closed.
+        QMetaObject::invokeMethod(
+            &m_context, [this, alive = QPointer(client)] { retire(alive); }, Qt::QueuedConnection);
+    });
     client->ended.connect([this, client](GatewayClient::Ending ending) {
         // A client cannot be deleted under its own socket's signal. If it has gone by then, nothing happens.
         QMetaObject::invokeMethod(
-            &m_listener,
+            &m_context,
             [this, ending, alive = QPointer(client)] {
                 if (alive)
                     endConnection(alive, ending);
@@ -153,78 +172,64 @@ void GatewayServer::sckServer_ConnectionRequest()
     });
 }
 
-void GatewayServer::penalise(const std::string& address)
+void GatewayServer::stopCounting(const GatewayClient* client)
 {
-    const double now = m_clock.elapsed();
-    if (m_refusedAt.size() >= mostRemembered && !m_refusedAt.contains(address)) {
-        std::erase_if(m_refusedAt,
-                      [now](const auto& refused) { return now - refused.second >= penaltySeconds; });
-        if (m_refusedAt.size() >= mostRemembered)
-            m_refusedAt.erase(std::ranges::min_element(m_refusedAt, {},
-                                                       [](const auto& refused) { return refused.second; }));
-    }
-    m_refusedAt[address] = now;
+    const auto found = m_holding.find(client->source());
+    if (found != m_holding.end() && --found->second == 0)
+        m_holding.erase(found);
 }
 
-/// One that has been refused goes first. Otherwise the address that holds most, the newcomer counted, loses
-/// its oldest, so that a stranger only ever takes places from himself.
-void GatewayServer::makeRoom(const std::string& address)
+void GatewayServer::penalise(const std::string& source)
 {
-    if (m_waiting.size() < mostWaiting)
+    m_refusals.add(source, m_clock.elapsed());
+}
+
+void GatewayServer::hold(int handle, std::size_t most)
+{
+    if (const double now = m_clock.elapsed();
+        now - m_heldSince >= std::chrono::duration<double>(moment).count()) {
+        m_heldSince = now;
+        m_heldLately = 0;
+    }
+    if (++m_heldLately == mostHeldInAMoment && !m_hearAgain.isRunning()) {
+        m_listener.pause();
+        m_hearAgain.startOnce(moment);
+    }
+    m_closings.refuse(handle);
+    m_closings.keepTo(most);
+}
+
+void GatewayServer::retire(const GatewayClient* client)
+{
+    const auto found = std::ranges::find(m_waiting, client, &std::unique_ptr<GatewayClient>::get);
+    if (found == m_waiting.end())
         return;
-    auto leaving = std::ranges::find_if(m_waiting, [](const auto& waiting) { return waiting->isRefused(); });
-    if (leaving == m_waiting.end()) {
-        std::map<std::string, std::size_t> held{{address, 1}};
-        for (const auto& waiting : m_waiting)
-            ++held[waiting->address()];
-        const auto most = std::ranges::max_element(held, {}, [](const auto& count) { return count.second; });
-        const auto& loser = held[address] == most->second ? address : most->first;
-        leaving = std::ranges::find_if(m_waiting,
-                                       [&loser](const auto& waiting) { return waiting->address() == loser; });
-        if (leaving == m_waiting.end())
-            leaving = m_waiting.begin();
-    }
-    (*leaving)->turnAway();
-    m_waiting.erase(leaving);
+    const int handle = (*found)->takeDescriptor();
+    if (handle < 0)
+        return;
+    m_waiting.erase(found);
+    m_closings.close(handle);
+    m_closings.keepTo(m_capacity().held);
 }
 
-void GatewayServer::hold(int handle, const std::string& address)
-{
-    // Only a refusal that was heard counts against the address, so that it is heard again in a moment.
-    m_status.log.refused(connectionLogStamp(m_clock), address);
-    m_held.push_back(handle);
-    if (m_held.size() > mostHeld) {
-        refuseAndClose(m_held.front());
-        m_held.erase(m_held.begin());
-    }
-    if (!m_answerHeld.isRunning())
-        m_answerHeld.startOnce(1s);
-}
-
-void GatewayServer::answerHeld()
-{
-    m_answerHeld.stop();
-    for (const int handle : std::exchange(m_held, {}))
-        refuseAndClose(handle);
-}
-
-void GatewayServer::acceptFailed()
+void GatewayServer::acceptFailed(const std::string& reason)
 {
     // What waits for its refusal holds descriptors that the next accept may need.
-    answerHeld();
+    m_closings.refuseNow();
     if (!std::exchange(m_acceptFailing, true))
-        m_status.log.add(concat(connectionLogStamp(m_clock),
-                                " Could not accept a connection: ", toBytes(m_listener.errorString())));
+        m_status.log.add(concat(connectionLogStamp(m_clock), " Could not accept a connection: ", reason));
     m_status.lblTCPConnected = LampColour::Red;
-    m_status.Stat(
-        concat("Could not accept a connection: ", toBytes(m_listener.errorString()), ". Trying again..."));
+    m_status.Stat(concat("Could not accept a connection: ", reason, ". Trying again..."));
     m_acceptAgain.startOnce(1s);
 }
 
 void GatewayServer::acceptAgain()
 {
     // If the system still has no descriptor to give, the listener fails again, and this comes round again.
-    m_listener.resumeAccepting();
+    // If it has nothing to give, the spell is over all the same.
+    m_listener.resume();
+    if (std::exchange(m_acceptFailing, m_acceptAgain.isRunning()) && !m_acceptFailing)
+        showListening();
 }
 
 void GatewayServer::showListening()
@@ -242,15 +247,24 @@ void GatewayServer::admit(const GatewayClient* client)
     const auto found = std::ranges::find(m_waiting, client, &std::unique_ptr<GatewayClient>::get);
     if (found == m_waiting.end())
         return;
+    stopCounting(client);
     m_client = std::move(*found);
     m_listener.close();
     m_acceptAgain.stop();
-    answerHeld();
+    m_hearAgain.stop();
+    m_closings.refuseNow();
     m_waiting.clear();
+    m_holding.clear();
 }
 
 void GatewayServer::endConnection(const GatewayClient* client, GatewayClient::Ending ending)
 {
+    // One that hangs up before it has given the password waits as a refused one does, though nothing was
+    // checked, so that hanging up at once is no quicker way to try again.
+    if (client->awaitsPassword()) {
+        stopCounting(client);
+        penalise(client->source());
+    }
     if (client == m_client.get()) {
         TCPListen();
         if (ending == GatewayClient::Ending::ClosedByClient)

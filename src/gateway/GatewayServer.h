@@ -1,12 +1,13 @@
 #pragma once
 
+#include "gateway/Closings.h"
 #include "gateway/GatewayClient.h"
-
-#include <QTcpServer>
+#include "gateway/Listener.h"
+#include "gateway/Refusals.h"
 
 #include <functional>
-#include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace orvandel {
@@ -16,20 +17,29 @@ namespace orvandel {
 /// refusal. Once one has passed, the others are closed and nothing listens, so that the system refuses
 /// further clients until it has gone.
 ///
-/// It is fair by address: a stranger can take places only from himself, and an address that has been refused
-/// lately is heard at most twice at once and not again for half a second, while the rest of its connections
-/// wait a moment for their refusal, at hardly any cost. So a stranger on one address, however many
-/// connections he makes, never keeps out a user on another.
+/// It is fair by source, which is an IPv4 address or an IPv6 /64, since one host may use a whole /64.
+/// Connections wait for their password in as many places as the descriptors allow. When they are all taken,
+/// a newcomer takes the place of the oldest connection of the source that holds most, counting the
+/// newcomer, and never of another source that holds only as many: so a stranger takes places only from
+/// himself. A source whose connection was refused, or ended without the password, is not heard again for
+/// half a second, and for ten seconds holds at most two places, its newest taking the place of its oldest.
+/// The connections that it is not heard on are not made into sockets: they wait a moment for their refusal,
+/// at hardly any cost, which also slows down a stranger who dials again as soon as he is answered.
 class GatewayServer {
 public:
-    /// How many connections may wait for their password at once. A new one makes room by closing one that
-    /// has been refused, or else the oldest of the address that holds most.
-    static constexpr std::size_t mostWaiting = 10;
-    /// How many an address may hold while its refusals count against it.
+    /// How many connections may wait for their password, and how many for their refusal.
+    struct Capacity {
+        std::size_t waiting;
+        std::size_t held;
+    };
+    /// What the process's descriptors allow, beside those that the rest of the program holds.
+    static Capacity descriptorCapacity();
+
+    /// How many a source may hold while a refusal counts against it.
     static constexpr std::size_t mostWaitingOfRefused = 2;
 
     GatewayServer(SerialPort& SerialComm, const GatewaySettings& settings, GatewayStatus& status,
-                  Clock& clock);
+                  Clock& clock, std::function<Capacity()> capacity = descriptorCapacity);
     ~GatewayServer();
 
     /// Drops every connection, and listens.
@@ -37,23 +47,17 @@ public:
     void TCPClose();
 
 private:
-    /// Hands each accepted descriptor on, before Qt makes a socket of it.
-    class Listener final : public QTcpServer {
-    public:
-        std::function<void(qintptr)> accepted;
-        using QTcpServer::addPendingConnection;
-
-    private:
-        void incomingConnection(qintptr handle) override { accepted(handle); }
-    };
-
-    void incomingConnection(qintptr handle);
-    void sckServer_ConnectionRequest();
-    void penalise(const std::string& address);
-    void makeRoom(const std::string& address);
-    void hold(int handle, const std::string& address);
-    void answerHeld();
-    void acceptFailed();
+    void incomingConnection(int handle, const QHostAddress& peer);
+    /// Whether a place was made for a newcomer of `source`.
+    bool makeRoom(const std::string& source);
+    bool turnAwayOldestOf(const std::string& source);
+    void wait(int handle, const std::string& source);
+    void stopCounting(const GatewayClient* client);
+    void penalise(const std::string& source);
+    void hold(int handle, std::size_t most);
+    /// Lets a refused connection wait for its close without its socket.
+    void retire(const GatewayClient* client);
+    void acceptFailed(const std::string& reason);
     void acceptAgain();
     void showListening();
     void admit(const GatewayClient* client);
@@ -64,15 +68,23 @@ private:
     const GatewaySettings& m_settings;
     GatewayStatus& m_status;
     Clock& m_clock;
+    std::function<Capacity()> m_capacity;
+    /// What the queued ends of connections are posted to.
+    QObject m_context;
     Listener m_listener;
     /// Oldest first.
     std::vector<std::unique_ptr<GatewayClient>> m_waiting;
+    /// How many of the waiting still await their password, by source.
+    std::unordered_map<std::string, std::size_t> m_holding;
     std::unique_ptr<GatewayClient> m_client;
-    /// When each address was last refused, by the clock's elapsed seconds.
-    std::map<std::string, double> m_refusedAt;
-    /// Connections of refused addresses that wait for their refusal.
-    std::vector<int> m_held;
-    Timer m_answerHeld;
+    Refusals m_refusals;
+    /// Connections of paused sources, and of sources that found every place taken, which wait for their
+    /// refusal, and refused ones that wait for their close.
+    Closings m_closings;
+    /// How many have been held since `m_heldSince`, a moment ago.
+    std::size_t m_heldLately = 0;
+    double m_heldSince = 0;
+    Timer m_hearAgain;
     /// Set while the system will not give the listener its connections.
     bool m_acceptFailing = false;
     Timer m_acceptAgain;

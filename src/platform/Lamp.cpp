@@ -7,10 +7,11 @@ namespace orvandel {
 Lamp::Lamp(const QString& caption, const QString& toolTip, const Setting<LampColour>& colour)
     : QLabel(caption)
     , m_colour(colour)
+    , m_repaint(this, [this] { update(); })
 {
     setToolTip(toolTip);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    colour.changed.connect(this, [this] { update(); });
+    colour.changed.connect(this, [this] { m_repaint.request(); });
 }
 
 QSize Lamp::sizeHint() const

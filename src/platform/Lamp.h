@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FrameUpdate.h"
 #include "platform/Setting.h"
 
 #include <QLabel>
@@ -21,6 +22,8 @@ private:
     void paintEvent(QPaintEvent* event) override;
 
     const Setting<LampColour>& m_colour;
+    /// A lamp may flash for every piece of data; it is painted at most once a frame.
+    FrameUpdate m_repaint;
 };
 
 } // namespace orvandel

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QLockFile>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 #include <gmock/gmock.h>
@@ -35,15 +36,15 @@ std::string freePort()
     return std::to_string(probe.serverPort());
 }
 
-/// Someone who does not know the password and keeps trying from one address: each of its connections says
-/// `says`, if anything, and as soon as one is refused or dropped it connects anew, leaving the old one to the
-/// gateway.
+/// Someone who does not know the password and keeps trying: each of its connections says `says`, if
+/// anything, and as soon as one is refused or dropped it connects anew, leaving the old one to the gateway.
+/// Each new connection comes from the next of its addresses.
 class Stranger {
 public:
-    Stranger(quint16 port, std::string says, int connections = 1, const char* source = "127.0.0.2")
+    Stranger(quint16 port, std::string says, int connections = 1, std::vector<QHostAddress> sources = {})
         : m_port(port)
         , m_says(std::move(says))
-        , m_source(source)
+        , m_sources(sources.empty() ? std::vector{QHostAddress("127.0.0.2")} : std::move(sources))
     {
         for (int i = 0; i < connections; ++i)
             dial();
@@ -62,7 +63,7 @@ private:
         if (m_sockets.size() > 20'000)
             return;
         auto* socket = m_sockets.emplace_back(std::make_unique<QTcpSocket>()).get();
-        socket->bind(m_source);
+        socket->bind(m_sources[m_dialled++ % m_sources.size()]);
         socket->connectToHost(QHostAddress::LocalHost, m_port);
         if (!m_says.empty())
             socket->write(m_says.data(), qint64(m_says.size()));
@@ -80,11 +81,41 @@ private:
 
     quint16 m_port;
     std::string m_says;
-    QHostAddress m_source;
+    std::vector<QHostAddress> m_sources;
+    std::size_t m_dialled = 0;
     std::vector<std::unique_ptr<QTcpSocket>> m_sockets;
     std::map<QTcpSocket*, bool> m_redialled;
     QObject m_context;
 };
+
+/// `count` addresses of the loopback network, none of them the user's.
+std::vector<QHostAddress> strangersAddresses(int count)
+{
+    std::vector<QHostAddress> addresses;
+    for (int i = 0; i < count; ++i)
+        addresses.emplace_back(
+            concat("127.1.", std::to_string(i / 250), '.', std::to_string(i % 250 + 1)).c_str());
+    return addresses;
+}
+
+/// A connection from `source` that the test holds; it waits until the system has made it.
+QTcpSocket& connectFrom(std::vector<std::unique_ptr<QTcpSocket>>& sockets, quint16 port,
+                        const char* source = "127.0.0.2")
+{
+    auto& socket = *sockets.emplace_back(std::make_unique<QTcpSocket>());
+    socket.bind(QHostAddress(source));
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    EXPECT_TRUE(socket.waitForConnected());
+    QTest::qWait(20);
+    return socket;
+}
+
+/// Whether the gateway refuses the connection and closes it.
+bool isRefused(QTcpSocket& socket)
+{
+    return eventually([&] { return socket.state() == QAbstractSocket::UnconnectedState; }) &&
+           socket.readAll().toStdString() == gatewayRefusal;
+}
 
 /// The gateway, connected to a device and listening.
 class RunningGateway : public testing::Test {
@@ -191,7 +222,9 @@ protected:
     FakePrompts prompts;
     PseudoTerminal device;
     SystemSerialPort port;
-    Gateway gateway{port, store, clock, prompts};
+    /// As many places as the descriptors allow, unless a test gives fewer.
+    GatewayServer::Capacity capacity = GatewayServer::descriptorCapacity();
+    Gateway gateway{port, store, clock, prompts, [this] { return capacity; }};
     QTcpSocket client;
 };
 
@@ -315,7 +348,7 @@ TEST_F(RunningGateway, AClientHeldBackByTheDeviceIsReleasedWhenThePortClosesOrTh
         if (!unplugged)
             press("cmdConnect");
     }
-    EXPECT_TRUE(logHolds("The device has gone: " + device.path()));
+    EXPECT_TRUE(logHolds("12/31/2003 2:05:00 PM The device has gone: " + device.path()));
 }
 
 TEST_F(RunningGateway, AWrongPasswordGetsOnlyTheRefusalAndNoSecondTry)
@@ -379,7 +412,7 @@ TEST_F(RunningGateway, AStrangerWhoKeepsTryingNeverKeepsTheUserOut)
     }
 }
 
-// Strangers can hold only a few places: each new connection makes room by closing the oldest.
+// However many connections one stranger holds open, and however he reconnects, the user gets in.
 TEST_F(RunningGateway, FiftySilentConnectionsHeldOpenHardlyEverKeepTheUserOut)
 {
     Stranger strangers(gatewayPort(), "", 50);
@@ -391,63 +424,168 @@ TEST_F(RunningGateway, FiftySilentConnectionsHeldOpenHardlyEverKeepTheUserOut)
     EXPECT_GE(welcomed, 9);
 }
 
-// Places are taken from the address that holds most, so strangers only crowd out themselves, however late
-// the user's password comes after its connection.
+// Places are taken from the source that holds most, and there are more of them than strangers can fill from
+// a few hundred addresses, so strangers only crowd out themselves, however late the user's password comes.
 TEST_F(RunningGateway, StrangersOnOtherAddressesNeverKeepOutAUserWhoAnswersLate)
 {
     const struct {
         const char* what;
-        std::vector<const char*> sources;
+        int addresses;
+        /// Each from an address of its own, or all taking the addresses in turn.
+        bool eachItsOwn;
         const char* says;
         int connections;
-        int atLeast;
     } cases[] = {
-        {"one silent", {"127.0.0.2"}, "", 50, 10},
-        {"one with wrong passwords", {"127.0.0.2"}, "wrong", 50, 10},
-        {"four silent", {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}, "", 20, 9},
+        {"one silent", 1, true, "", 50},
+        {"one with wrong passwords", 1, true, "wrong", 50},
+        {"four silent", 4, true, "", 20},
+        {"twenty silent, one each", 20, true, "", 1},
+        {"a hundred silent, one each", 100, true, "", 1},
+        {"two hundred silent, taking two thousand addresses in turn", 2000, false, "", 200},
     };
-    for (const auto& [what, sources, says, connections, atLeast] : cases) {
+    for (const auto& [what, addresses, eachItsOwn, says, connections] : cases) {
         std::vector<std::unique_ptr<Stranger>> strangers;
-        for (const char* source : sources)
-            strangers.push_back(std::make_unique<Stranger>(gatewayPort(), says, connections, source));
-        QTest::qWait(100);
+        const auto sources = strangersAddresses(addresses);
+        if (eachItsOwn) {
+            for (const auto& source : sources)
+                strangers.push_back(
+                    std::make_unique<Stranger>(gatewayPort(), says, connections, std::vector{source}));
+        } else {
+            strangers.push_back(std::make_unique<Stranger>(gatewayPort(), says, connections, sources));
+        }
+        QTest::qWait(200);
         int welcomed = 0;
         for (int attempt = 0; attempt < 10; ++attempt, clock.advance(1s))
             welcomed += userGetsIn(300ms);
-        EXPECT_GE(welcomed, atLeast) << what;
+        EXPECT_GE(welcomed, 9) << what;
         strangers.clear();
         press("cmdListen");
     }
 }
 
+TEST(GatewaySources, AnIPv6AddressCountsByItsSlash64AndAnIPv4OneByItself)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"192.0.2.7", "192.0.2.7"},
+        {"::ffff:192.0.2.7", "192.0.2.7"},
+        {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+        {"::1", "::/64"},
+    };
+    for (const auto& [address, source] : cases)
+        EXPECT_EQ(sourceOf(QHostAddress(address)), source) << address;
+}
+
 TEST_F(RunningGateway, AConnectionClosedToMakeRoomOrHeldBackIsRefusedFirst)
 {
+    capacity = {.waiting = 10, .held = 64};
     std::vector<std::unique_ptr<QTcpSocket>> sockets;
-    const auto connectFrom = [&](const char* source) {
-        auto& socket = *sockets.emplace_back(std::make_unique<QTcpSocket>());
-        socket.bind(QHostAddress(source));
-        socket.connectToHost(QHostAddress::LocalHost, gatewayPort());
-        EXPECT_TRUE(socket.waitForConnected());
-        QTest::qWait(20);
-        return &socket;
-    };
-    const auto refused = [](QTcpSocket* socket) {
-        return eventually([&] { return socket->state() == QAbstractSocket::UnconnectedState; }) &&
-               socket->readAll().toStdString() == gatewayRefusal;
-    };
-    for (std::size_t i = 0; i < GatewayServer::mostWaiting; ++i)
-        connectFrom("127.0.0.2");
-    QTcpSocket* oldest = sockets.front().get();
-    connectFrom("127.0.0.2");
-    EXPECT_TRUE(refused(oldest));
+    for (std::size_t i = 0; i < capacity.waiting; ++i)
+        connectFrom(sockets, gatewayPort());
+    QTcpSocket& oldest = *sockets.front();
+    connectFrom(sockets, gatewayPort());
+    EXPECT_TRUE(isRefused(oldest));
 
-    // That address has been refused, and holds more than its share: the next waits for its refusal.
-    QTcpSocket* held = connectFrom("127.0.0.2");
+    // That address has just been refused: the next waits for its refusal.
+    QTcpSocket& held = connectFrom(sockets, gatewayPort());
     QTest::qWait(50);
-    EXPECT_EQ(held->state(), QAbstractSocket::ConnectedState);
-    EXPECT_EQ(held->bytesAvailable(), 0);
+    EXPECT_EQ(held.state(), QAbstractSocket::ConnectedState);
+    EXPECT_EQ(held.bytesAvailable(), 0);
     clock.advance(1s);
-    EXPECT_TRUE(refused(held));
+    EXPECT_TRUE(isRefused(held));
+    EXPECT_TRUE(userGetsIn());
+}
+
+// When every source holds one place, a newcomer from another takes none of them: it is the one refused.
+TEST_F(RunningGateway, ATieNeverCostsAnotherSourceItsPlace)
+{
+    capacity = {.waiting = 4, .held = 64};
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    for (const char* source : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"})
+        connectFrom(sockets, gatewayPort(), source);
+    QTcpSocket& newcomer = connectFrom(sockets, gatewayPort(), "127.0.0.6");
+    QTest::qWait(50);
+    clock.advance(1s);
+    EXPECT_TRUE(isRefused(newcomer));
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(sockets[i]->state(), QAbstractSocket::ConnectedState) << i;
+        EXPECT_EQ(sockets[i]->bytesAvailable(), 0) << i;
+    }
+}
+
+// A user behind the same address as a stranger gets in once the stranger pauses: after the address's own
+// pause, its newest connection takes the place of its oldest.
+TEST_F(RunningGateway, ConnectionsLeftOpenFromTheUsersOwnAddressKeepHimOutOnlyForAMoment)
+{
+    {
+        // Its two places taken while a refusal counts against it.
+        std::vector<std::unique_ptr<QTcpSocket>> sockets;
+        QTcpSocket& mistaken = connectFrom(sockets, gatewayPort(), "127.0.0.1");
+        mistaken.write("wrong");
+        ASSERT_TRUE(eventually([&] { return mistaken.bytesAvailable() > 0; }));
+        clock.advance(500ms);
+        ASSERT_TRUE(isRefused(mistaken));
+        QTcpSocket& oldest = connectFrom(sockets, gatewayPort(), "127.0.0.1");
+        connectFrom(sockets, gatewayPort(), "127.0.0.1");
+        EXPECT_TRUE(userGetsIn());
+        EXPECT_TRUE(isRefused(oldest));
+    }
+    {
+        // Fifty opened at once and left there, with few places.
+        capacity = {.waiting = 10, .held = 64};
+        std::vector<std::unique_ptr<QTcpSocket>> sockets;
+        for (int i = 0; i < 50; ++i) {
+            auto& socket = *sockets.emplace_back(std::make_unique<QTcpSocket>());
+            socket.connectToHost(QHostAddress::LocalHost, gatewayPort());
+        }
+        QTest::qWait(200);
+        int welcomed = 0;
+        for (int attempt = 0; attempt < 10; ++attempt, clock.advance(1s))
+            welcomed += userGetsIn();
+        EXPECT_GE(welcomed, 9);
+    }
+}
+
+// Hanging up or half-closing before the password is no quicker way to try again than being refused, and
+// since no password was checked, the log is not told.
+TEST_F(RunningGateway, AConnectionThatEndsWithoutThePasswordPausesItsSourceWithoutAWord)
+{
+    for (const bool halfClosed : {false, true}) {
+        std::vector<std::unique_ptr<QTcpSocket>> sockets;
+        QTcpSocket& leaving = connectFrom(sockets, gatewayPort());
+        if (halfClosed)
+            ::shutdown(int(leaving.socketDescriptor()), SHUT_WR);
+        else
+            leaving.disconnectFromHost();
+        ASSERT_TRUE(statusBecomes("Server Listening")) << halfClosed;
+        QTcpSocket& paused = connectFrom(sockets, gatewayPort());
+        EXPECT_NE(*gateway.status.lblStatus, "Accepting Connection") << halfClosed;
+        clock.advance(1s);
+        EXPECT_TRUE(isRefused(paused)) << halfClosed;
+        connectFrom(sockets, gatewayPort());
+        EXPECT_TRUE(statusBecomes("Accepting Connection")) << halfClosed;
+        sockets.clear();
+        ASSERT_TRUE(statusBecomes("Server Listening"));
+        clock.advance(10s);
+    }
+    EXPECT_THAT(logShown(), testing::Not(testing::Contains(testing::HasSubstr("PW Failed"))));
+}
+
+// A refusal unheard, in the pause after a wrong password, is not a check that failed.
+TEST_F(RunningGateway, OnlyThePasswordsCheckedCountAsFailed)
+{
+    dial();
+    client.write("wrong");
+    ASSERT_TRUE(statusBecomes("Password Failed!"));
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    for (int i = 0; i < 3; ++i)
+        connectFrom(sockets, gatewayPort(), "127.0.0.1").write("QUILLBrim");
+    clock.advance(1s);
+    for (const auto& socket : sockets)
+        EXPECT_TRUE(isRefused(*socket));
+    EXPECT_THAT(logShown(), testing::ElementsAre(testing::EndsWith("Listening"),
+                                                 "12/31/2003 2:05:00 PM127.0.0.1 PW Failed"));
     EXPECT_TRUE(userGetsIn());
 }
 
@@ -469,15 +607,21 @@ TEST_F(RunningGateway, TheLogKeepsEveryEntryOfTheUserAndTheDeviceAndFoldsStrange
     }
     {
         Stranger stranger(gatewayPort(), "wrong", 20);
-        for (int second = 0; second < 40; ++second, clock.advance(1s))
-            QTest::qWait(20);
+        const auto refusals = [&] {
+            const auto& entries = gateway.status.log.entries();
+            const auto found = std::ranges::find(entries, "127.0.0.2", &ConnectionLog::Entry::address);
+            return found == entries.end() ? 0 : found->refusals;
+        };
+        // A wrong password is heard each time the address's pause is over.
+        for (int step = 0; step < 5000 && refusals() < 510; ++step, clock.advance(600ms))
+            QTest::qWait(2);
     }
     const auto shown = logShown();
     using testing::Contains;
     using testing::HasSubstr;
     EXPECT_THAT(shown, Contains(HasSubstr("127.0.0.1 PW Passed")));
     EXPECT_THAT(shown, Contains("Connection Closed"));
-    EXPECT_THAT(shown, Contains("The device has gone: " + device.path()));
+    EXPECT_THAT(shown, Contains("12/31/2003 2:05:00 PM The device has gone: " + device.path()));
     EXPECT_EQ(
         std::ranges::count_if(shown, [](const auto& entry) { return entry.find("PW Failed") != entry.npos; }),
         100);
@@ -534,6 +678,19 @@ TEST_F(RunningGateway, AFailedAcceptIsReportedAndTheGatewayAcceptsAgainByItself)
     });
     ::close(user);
     EXPECT_EQ(welcome, gatewayWelcome);
+
+    // Once the spell is over, a queue that is merely empty is no failure, not even after a connection that
+    // was held back unheard: each newcomer is taken at once, and the log is told nothing more.
+    ASSERT_TRUE(statusBecomes("Server Listening"));
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    connectFrom(sockets, gatewayPort(), "127.0.0.3").write("wrong");
+    ASSERT_TRUE(statusBecomes("Password Failed!"));
+    connectFrom(sockets, gatewayPort(), "127.0.0.3");
+    connectFrom(sockets, gatewayPort(), "127.0.0.4");
+    EXPECT_TRUE(statusBecomes("Accepting Connection"));
+    EXPECT_EQ(std::ranges::count_if(
+                  logShown(), [](const auto& entry) { return entry.find("Could not accept") != entry.npos; }),
+              1);
 }
 
 // The device reads nothing, so the gateway reads nothing of the client either; its reset is seen all the
@@ -569,6 +726,19 @@ TEST_F(RunningGateway, APortHeldByALockFileSaysSoAndNamesTheFile)
               concat("The port ", device.path(), " is locked by the file ", lockPath,
                      " (Permission error while locking the device)."));
     EXPECT_FALSE(port.isOpen());
+}
+
+// The gateway listens on every address of both protocols.
+TEST_F(RunningGateway, AUserGetsInOverIPv6AsOverIPv4)
+{
+    QTcpSocket user;
+    user.connectToHost(QHostAddress::LocalHostIPv6, gatewayPort());
+    if (!user.waitForConnected(5000))
+        GTEST_SKIP() << "this machine has no IPv6 loopback: " << user.errorString().toStdString();
+    user.write("QUILLBrim");
+    ASSERT_TRUE(eventually([&] { return user.bytesAvailable() >= qint64(gatewayWelcome.size()); }));
+    EXPECT_EQ(user.readAll().toStdString(), gatewayWelcome);
+    EXPECT_EQ(*gateway.status.txtRemIP, "::1");
 }
 
 // Once the user is in, nobody else is: the others waiting are closed, and new ones are refused.

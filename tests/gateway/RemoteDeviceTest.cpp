@@ -6,6 +6,7 @@
 #include "support/Widgets.h"
 
 #include <QPushButton>
+#include <QTcpServer>
 
 namespace orvandel {
 namespace {
