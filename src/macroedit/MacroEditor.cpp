@@ -94,6 +94,7 @@ bool MacroEditor::mayReplace()
             concat("The macro \"", name, "\" has changes that have not been saved.", lineEnd, "Save them?"),
         .icon = MessageBox::Icon::Question,
         .buttons = MessageBox::Buttons::SaveDiscardCancel,
+        .window = "frmMacro",
     });
     return answer == Answer::No || (answer == Answer::Yes && SaveMac());
 }

@@ -353,6 +353,7 @@ TEST_F(MacroEditing, ChangesThatWereNotSavedAreSavedOrDroppedOnlyAsTheUserAnswer
             ASSERT_NE(asked, prompts.boxes.end());
             EXPECT_EQ(asked->text,
                       "The macro \"one.vqm\" has changes that have not been saved.\r\nSave them?");
+            EXPECT_EQ(asked->window, "frmMacro") << "whichever window it is asked from";
             EXPECT_EQ(folder.read("Macro/one.vqm"),
                       answer == Answer::Yes ? replaceAll(one, "!SEND one", "'mine!SEND one") : one);
             if (answer == Answer::Cancel) {
