@@ -3,6 +3,7 @@
 #include "platform/Error.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "support/Processes.h"
 
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
@@ -12,13 +13,9 @@
 #include <QDBusVirtualObject>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
-#include <csignal>
-
-#include <sys/prctl.h>
 #include <sys/stat.h>
 
 namespace orvandel {
@@ -54,29 +51,12 @@ std::string busConfiguration(const std::string& socketFolder)
                   "</busconfig>\n");
 }
 
-/// The program is ended when this process ends, however that happens.
-void endingWithThisProcess(QProcess& process)
-{
-    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-}
-
 /// The bus's program, which no destructor may stop: the keyring's library would end the process on seeing it
 /// go.
 QProcess& lastingProcess()
 {
     static auto* process = new QProcess;
     return *process;
-}
-
-void stop(QProcess& process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(3000)) {
-        process.kill();
-        process.waitForFinished(3000);
-    }
 }
 
 std::string contentOf(const std::string& path)
@@ -141,11 +121,7 @@ private:
 
 std::string PrivateSecretService::missingProgram()
 {
-    for (const char* program : {"dbus-daemon", "gnome-keyring-daemon"}) {
-        if (QStandardPaths::findExecutable(program).isEmpty())
-            return program;
-    }
-    return {};
+    return orvandel::missingProgram({"dbus-daemon", "gnome-keyring-daemon"});
 }
 
 PrivateSecretService::PrivateSecretService()
