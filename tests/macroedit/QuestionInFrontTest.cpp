@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -68,6 +69,15 @@ Window ownerOf(const QWidget& window)
 {
     Window owner = None;
     return XGetTransientForHint(display(), window.winId(), &owner) ? owner : None;
+}
+
+/// Whether the keys that the user types go to the window.
+bool hasInputFocus(const QWidget& window)
+{
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display(), &focus, &revert);
+    return focus == window.winId();
 }
 
 /// A click of the user's, through the display, so that the window manager sees it too.
@@ -177,28 +187,37 @@ private:
     void answerNextBox()
     {
         auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!box || m_replies.empty() || !isStacked(box->winId())) {
+        if (!box || !isStacked(box->winId())) {
             m_shown.invalidate();
             return;
         }
         // The window manager may take a moment to put a box in front and give it the focus.
         if (!m_shown.isValid())
             m_shown.start();
+        if (box == m_answered) {
+            // The keys went astray: the user would see no answer, and the test goes on without one.
+            if (m_shown.elapsed() > 2000)
+                reply(*box, m_reply, false);
+            return;
+        }
         const bool above = isAbove(box->winId(), editor().winId());
-        const bool focused = box->isActiveWindow();
-        if (!(above && focused) && m_shown.elapsed() < 2000)
+        const bool focused = box->isActiveWindow() && hasInputFocus(*box);
+        if (m_replies.empty() || (!(above && focused) && m_shown.elapsed() < 2000))
             return;
         const auto* question = qobject_cast<QMessageBox*>(box);
         seen.push_back({question ? question->text() : box->windowTitle(), above, focused, ownerOf(*box)});
-        const Reply next = m_replies.front();
+        m_reply = m_replies.front();
         m_replies.erase(m_replies.begin());
-        m_shown.invalidate();
-        reply(*box, next, focused);
+        m_answered = box;
+        m_shown.restart();
+        reply(*box, m_reply, focused);
     }
 
     QTimer m_answering;
     QElapsedTimer m_shown;
     std::vector<Reply> m_replies;
+    QPointer<QDialog> m_answered;
+    Reply m_reply = Reply::Cancel;
 };
 
 TEST_F(QuestionInFront, TheSaveQuestionStandsInFrontOfTheEditorAfterAFileBoxOrAnotherQuestion)
