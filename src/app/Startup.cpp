@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QWindow>
 
+#include <utility>
+
 namespace orvandel {
 
 namespace {
@@ -53,6 +55,18 @@ void openNamedFile(Application& app, std::string_view name)
     }
 }
 
+/// The lines that the start has queued belong to it, as a macro's "!CONN ON" does: until they have run, a
+/// locked keyring is not asked again, so that it prompts once a start.
+void endStartOnceLinesHaveRun(Application& app)
+{
+    if (!app.state.rawdatain.hasLines())
+        return app.passwords.startIsOver();
+    app.pump.idle.connect([&app, first = true]() mutable {
+        if (std::exchange(first, false))
+            app.passwords.startIsOver();
+    });
+}
+
 } // namespace
 
 void Form_Load(Application& app, const std::function<void(std::string_view)>& showStatus)
@@ -87,7 +101,7 @@ void form_run(Application& app, std::string_view commandLine)
         app.state.plotOptions.mnuPlotData = true;
         app.link.connect(Link::Queue::Keep);
     }
-    app.passwords.startIsOver();
+    endStartOnceLinesHaveRun(app);
 }
 
 int Main(Application& app, std::string_view commandLine)

@@ -40,6 +40,8 @@ void MacroCommands::mnuMacLoad_Click()
 
 void MacroCommands::runAndShow(const std::string& path)
 {
+    if (!editorGivesWay())
+        return;
     m_prompts.warnOfFailure([&] {
         m_routines.runFile(path);
         openInEditor.notify(path);

@@ -40,7 +40,10 @@ public:
     /// "Run Macro" for a file that was chosen in another dialog.
     void runAndShow(const std::string& path);
 
-    /// The macro editor should load this path.
+    /// Asked before a macro is run and loaded into the editor: whether the editor may give up what it holds.
+    /// False cancels the command, and runs nothing.
+    std::function<bool()> editorGivesWay = [] { return true; };
+    /// The macro editor should load this path. It has given way already.
     Signal<const std::string&> openInEditor;
 
 private:

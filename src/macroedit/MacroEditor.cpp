@@ -30,7 +30,8 @@ MacroEditor::MacroEditor(const Needs& n)
                n.objects, n.settingsSection, n.objectSection})
     , m_needs(n)
 {
-    n.macros.commands.openInEditor.connect([this](const std::string& path) { OpenMac(path); });
+    n.macros.commands.editorGivesWay = [this] { return mayReplace(); };
+    n.macros.commands.openInEditor.connect([this](const std::string& path) { read(path); });
 }
 
 void MacroEditor::NewMac()
@@ -55,7 +56,12 @@ void MacroEditor::OpenMac()
 void MacroEditor::OpenMac(const std::string& filetoopen)
 {
     if (mayReplace())
-        m_needs.prompts.warnOfFailure([&] { document.read(m_needs.folder.macro(filetoopen)); });
+        read(filetoopen);
+}
+
+void MacroEditor::read(const std::string& path)
+{
+    m_needs.prompts.warnOfFailure([&] { document.read(m_needs.folder.macro(path)); });
 }
 
 bool MacroEditor::SaveMac()
@@ -94,6 +100,7 @@ bool MacroEditor::mayReplace()
             concat("The macro \"", name, "\" has changes that have not been saved.", lineEnd, "Save them?"),
         .icon = MessageBox::Icon::Question,
         .buttons = MessageBox::Buttons::SaveDiscardCancel,
+        .window = "frmMacro",
     });
     return answer == Answer::No || (answer == Answer::Yes && SaveMac());
 }

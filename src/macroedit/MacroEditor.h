@@ -64,6 +64,8 @@ public:
     MacroBuilder builder;
 
 private:
+    /// OpenMac() once the macro in hand has given way.
+    void read(const std::string& path);
     bool hasMacroName() const;
     std::optional<std::string> chooseFile(FileBox::Purpose purpose, std::string title,
                                           std::string path) const;

@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
+#include "platform/ToolWindow.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -14,9 +15,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QTreeView>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -30,11 +33,60 @@ QString titleOf(std::string_view title)
     return title.empty() ? QApplication::applicationName() : toQString(title);
 }
 
-/// The active window, unless it is one that may close itself, and so delete its children, under the box.
-QWidget* owner()
+/// The window that a press of a key or of a mouse button is given in, or none for any other event. A menu
+/// that pops up belongs to the window that it was opened from.
+QWidget* windowOf(QObject& receiver, QEvent::Type event)
 {
-    QWidget* window = QApplication::activeWindow();
-    return window && window->testAttribute(Qt::WA_DeleteOnClose) ? nullptr : window;
+    QWidget* window = nullptr;
+    if (event == QEvent::KeyPress || event == QEvent::ShortcutOverride)
+        window = QApplication::activeWindow();
+    else if (event == QEvent::MouseButtonPress && receiver.isWidgetType())
+        window = static_cast<QWidget&>(receiver).window();
+    while (window && window->windowType() == Qt::Popup)
+        window = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    return window;
+}
+
+/// Whether the user can see the window, and so a box in front of it.
+bool isShown(const QWidget* window)
+{
+    return window && window->isVisible() && !window->isMinimized();
+}
+
+/// The program's window of that object name, where it is shown.
+QWidget* shownWindow(std::string_view name)
+{
+    const QString wanted = toQString(name);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == wanted && isShown(window))
+            return window;
+    }
+    return nullptr;
+}
+
+/// Makes `window` the box's parent, so that the box stands in front of it and the window manager keeps it
+/// there. A window that may close itself, and so delete its children, while the box is up is only the
+/// box's owner on the screen.
+void placeInFront(QWidget& box, QWidget* window)
+{
+    if (!window)
+        return;
+    if (window->testAttribute(Qt::WA_DeleteOnClose)) {
+        box.winId();
+        box.windowHandle()->setTransientParent(window->windowHandle());
+    } else {
+        box.setParent(window, box.windowFlags());
+    }
+    // The tool windows belong to the whole program, and so float over the main window and over whatever
+    // has it as its owner. A box for the main window belongs to the program too, to come in front of them.
+    // Qt names the owner on the screen as it shows the box, so this follows.
+    if (window->windowType() == Qt::Window) {
+        box.winId();
+        QObject::connect(box.windowHandle(), &QWindow::visibleChanged, &box, [&box](bool visible) {
+            if (visible)
+                QTimer::singleShot(0, &box, [&box] { belongToTheProgram(box); });
+        });
+    }
 }
 
 QMessageBox::Icon toQt(MessageBox::Icon icon)
@@ -110,6 +162,30 @@ void fitColumns(QFileDialog& dialog)
 
 } // namespace
 
+/// Notes the window that the user works in: the one that took the last press of a key or of a mouse
+/// button, outside the boxes. A command runs in the window that it was given in, and its boxes belong in
+/// front of that window. The active one may be another by then, or none at all, as right after an earlier
+/// box has closed; and a window manager puts a box that has no owner behind the window that has the focus.
+class DesktopPrompts::UserWindow final : public QObject {
+public:
+    UserWindow() { QCoreApplication::instance()->installEventFilter(this); }
+
+    /// None while it is hidden.
+    QWidget* window() const { return isShown(m_window) ? m_window.data() : nullptr; }
+
+private:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        // What the user does in a box is done for the window behind it.
+        QWidget* window = windowOf(*receiver, event->type());
+        if (window && !QApplication::activeModalWidget())
+            m_window = window;
+        return false;
+    }
+
+    QPointer<QWidget> m_window;
+};
+
 void Prompts::inform(std::string_view text)
 {
     show({.text = std::string(text)});
@@ -149,10 +225,32 @@ void Prompts::warnOf(std::string_view reason)
           .icon = MessageBox::Icon::Warning});
 }
 
+DesktopPrompts::DesktopPrompts()
+    : m_userWindow(std::make_unique<UserWindow>())
+{
+}
+
+DesktopPrompts::~DesktopPrompts() = default;
+
+/// The window that a box stands in front of. A box that opens while another is up, such as one that a wait
+/// box's work asks, belongs in front of that one; any other in front of the window that it is about, or
+/// else of the one that the user works in.
+QWidget* DesktopPrompts::owner(std::string_view about) const
+{
+    if (QWidget* box = QApplication::activeModalWidget())
+        return box;
+    if (QWidget* window = about.empty() ? nullptr : shownWindow(about))
+        return window;
+    if (QWidget* window = m_userWindow->window())
+        return window;
+    return QApplication::activeWindow();
+}
+
 Answer DesktopPrompts::show(const MessageBox& box)
 {
     // Boxes often quote a path, so their texts are decoded as paths are.
-    QMessageBox dialog(toQt(box.icon), titleOf(box.title), {}, QMessageBox::Ok, owner());
+    QMessageBox dialog(toQt(box.icon), titleOf(box.title), {}, QMessageBox::Ok);
+    placeInFront(dialog, owner(box.window));
     dialog.setTextFormat(Qt::PlainText);
     dialog.setText(toQPath(withLineEnds(box.text, "\n")));
     dialog.setDetailedText(toQPath(box.detail));
@@ -170,7 +268,8 @@ Answer DesktopPrompts::show(const MessageBox& box)
 
 std::optional<std::string> DesktopPrompts::input(const InputBox& box)
 {
-    QInputDialog dialog(owner());
+    QInputDialog dialog;
+    placeInFront(dialog, owner());
     dialog.setWindowTitle(titleOf(box.title));
     dialog.setLabelText(toCaption(box.prompt));
     dialog.setTextValue(toQString(box.text));
@@ -186,7 +285,8 @@ std::optional<std::string> DesktopPrompts::chooseFile(const FileBox& box)
     // once they are, as choosing it tells its kind.
     const Start start = startOf(box.path);
     KindByName kinds; // outlives the box
-    QFileDialog dialog(owner(), toQString(box.title), start.folder, toQString(box.filter));
+    QFileDialog dialog(nullptr, toQString(box.title), start.folder, toQString(box.filter));
+    placeInFront(dialog, owner());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&kinds);
     dialog.selectFile(start.name);
@@ -203,7 +303,10 @@ std::optional<std::string> DesktopPrompts::chooseFile(const FileBox& box)
 
 std::optional<Colour> DesktopPrompts::chooseColour(Colour initial)
 {
-    const QColor colour = QColorDialog::getColor(toQColor(initial), owner());
+    QColorDialog dialog(toQColor(initial));
+    placeInFront(dialog, owner());
+    dialog.exec();
+    const QColor colour = dialog.selectedColor();
     return colour.isValid() ? std::optional(toColour(colour)) : std::nullopt;
 }
 
@@ -213,7 +316,8 @@ bool DesktopPrompts::waitFor(const WaitBox& box)
     if (box.endsWithin(200ms))
         return true;
 
-    QProgressDialog dialog(toQPath(box.text), "Cancel", 0, 0, owner());
+    QProgressDialog dialog(toQPath(box.text), "Cancel", 0, 0);
+    placeInFront(dialog, owner());
     dialog.setWindowTitle(titleOf({}));
     dialog.findChild<QLabel*>()->setTextFormat(Qt::PlainText);
     QTimer poll;

@@ -4,9 +4,12 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+class QWidget;
 
 namespace orvandel {
 
@@ -24,6 +27,10 @@ struct MessageBox {
     Icon icon = Icon::Information;
     Buttons buttons = Buttons::Ok;
     Answer defaultAnswer = Answer::Yes;
+    /// The object name of the window that the box is about. While that window is shown, the box stands in
+    /// front of it, whichever window the user asked from; otherwise, and where this is empty, in front of
+    /// that one.
+    std::string window;
 };
 
 struct InputBox {
@@ -75,15 +82,24 @@ public:
     void warnOf(std::string_view reason);
 };
 
-/// Qt's own dialogs, over the active window.
+/// Qt's own dialogs, each in front of the window that the user gave the command in.
 class DesktopPrompts final : public Prompts {
 public:
+    DesktopPrompts();
+    ~DesktopPrompts() override;
+
     Answer show(const MessageBox& box) override;
     std::optional<std::string> input(const InputBox& box) override;
     std::optional<std::string> chooseFile(const FileBox& box) override;
     std::optional<Colour> chooseColour(Colour initial) override;
     bool waitFor(const WaitBox& box) override;
     void beep() override;
+
+private:
+    QWidget* owner(std::string_view about = {}) const;
+
+    class UserWindow;
+    std::unique_ptr<UserWindow> m_userWindow;
 };
 
 } // namespace orvandel

@@ -34,7 +34,7 @@ void ToolWindow::setVisible(bool visible)
     }
     QWidget::setVisible(visible);
     if (visible)
-        belongToTheProgram();
+        belongToTheProgram(*this);
     if (isFirstShow) {
         // Only now is the frame known, and a window manager may take a moment more to put one on.
         keepFrameOnScreen();
@@ -47,18 +47,6 @@ void ToolWindow::ownNoWindow()
     // A window manager minimises a window together with the one that owns it.
     create();
     windowHandle()->setTransientParent(nullptr);
-}
-
-void ToolWindow::belongToTheProgram()
-{
-    // Qt names the program's hidden leader as the owner of a dialog that has none, which a window manager
-    // takes for no owner at all. A dialog that names none belongs to the whole program instead: it floats
-    // over each of its windows, and is minimised alone.
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (Display* display = x11 && QGuiApplication::platformName() == "xcb" ? x11->display() : nullptr) {
-        XDeleteProperty(display, winId(), XA_WM_TRANSIENT_FOR);
-        XFlush(display);
-    }
 }
 
 void ToolWindow::keepFrameOnScreen()
@@ -77,6 +65,15 @@ void ToolWindow::savePlacement() const
 {
     if (m_placed)
         m_placement.save(*this);
+}
+
+void belongToTheProgram(QWidget& dialog)
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (Display* display = x11 && QGuiApplication::platformName() == "xcb" ? x11->display() : nullptr) {
+        XDeleteProperty(display, dialog.winId(), XA_WM_TRANSIENT_FOR);
+        XFlush(display);
+    }
 }
 
 } // namespace orvandel

@@ -24,11 +24,15 @@ protected:
 
 private:
     void ownNoWindow();
-    void belongToTheProgram();
     void keepFrameOnScreen();
 
     WindowPlacement m_placement;
     bool m_placed = false;
 };
+
+/// Qt names the program's hidden leader as the owner of a shown dialog that has none, which a window manager
+/// takes for no owner at all. Once this has run, the dialog belongs to the whole program instead: it floats
+/// over each of the program's windows, and is minimised alone.
+void belongToTheProgram(QWidget& dialog);
 
 } // namespace orvandel

@@ -353,6 +353,7 @@ TEST_F(MacroEditing, ChangesThatWereNotSavedAreSavedOrDroppedOnlyAsTheUserAnswer
             ASSERT_NE(asked, prompts.boxes.end());
             EXPECT_EQ(asked->text,
                       "The macro \"one.vqm\" has changes that have not been saved.\r\nSave them?");
+            EXPECT_EQ(asked->window, "frmMacro") << "whichever window it is asked from";
             EXPECT_EQ(folder.read("Macro/one.vqm"),
                       answer == Answer::Yes ? replaceAll(one, "!SEND one", "'mine!SEND one") : one);
             if (answer == Answer::Cancel) {
@@ -369,6 +370,31 @@ TEST_F(MacroEditing, ChangesThatWereNotSavedAreSavedOrDroppedOnlyAsTheUserAnswer
         child<QAction>(app().mainWindow, "mnuFileExit").trigger();
         settle();
         EXPECT_EQ(app().mainWindow.isVisible(), answer == Answer::Cancel);
+    }
+}
+
+TEST_F(MacroEditing, RunMacroAsksAboutTheEditorsChangesBeforeItRunsAnything)
+{
+    const std::string one = folder.write("Macro/one.vqm", "INIT:\r\n!SEND one\r\nENDMAC\r\n");
+    for (const Answer answer : {Answer::Cancel, Answer::No, Answer::Yes}) {
+        SCOPED_TRACE(int(answer));
+        open(one);
+        QTest::keyClicks(&control<QPlainTextEdit>("txtInit"), "'mine");
+        std::string meanwhile = "not asked";
+        prompts.whileShown = [&] {
+            settle();
+            meanwhile = takeSent() + state().rawdatain.text();
+        };
+        prompts.files = {folder.write("Macro/two.vqm", "INIT:\r\n!SEND two\r\nENDMAC\r\n")};
+        prompts.answers = {answer};
+        child<QAction>(app().mainWindow, "mnuMacLoad").trigger();
+        settle();
+        prompts.whileShown = nullptr;
+
+        EXPECT_EQ(meanwhile, "");
+        EXPECT_EQ(takeSent(), answer == Answer::Cancel ? "" : "two");
+        EXPECT_EQ(text(Init), answer == Answer::Cancel ? "'mine!SEND one" : "!SEND two");
+        EXPECT_THAT(folder.read("Macro/one.vqm"), HasSubstr(answer == Answer::Yes ? "'mine" : "!SEND one"));
     }
 }
 

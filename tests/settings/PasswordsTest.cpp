@@ -141,27 +141,54 @@ TEST_F(Passwords, OneThatTheKeyringKeepsBackIsNeverReplacedByAnEmptyBox)
     EXPECT_THAT(prompts.takeTexts(), Not(Contains(HasSubstr("could not be saved"))));
 }
 
-TEST_F(Passwords, ALockedKeyringIsAskedOnceAStartAndAgainAtEachConnectAfterIt)
+TEST_F(Passwords, ALockedKeyringIsAskedOnceAStartWhateverConnectsAndAgainAtEachConnectAfterIt)
 {
     for (const auto& [what, key, box, save] : savedBoxes) {
         box(app()) = concat(key, "-pw");
         save(app());
     }
-    keyring.locked = true;
-    const int before = keyring.uses;
-    restart();
-    // The start asked the keyring once, for the TCP password; the upload password and its connection took
-    // that answer.
-    EXPECT_EQ(keyring.uses, before + 1);
-    EXPECT_THAT(app().passwords.unread("FTPPASS"), HasSubstr("may be locked"));
-    EXPECT_EQ(*app().link.lblStatus, "No password- Not Connected");
+    send("!PLOT ON\r1,2");
+    const std::string plot = folder / "Data/boot.plt";
+    app().files.plotFiles.SavePlot(plot);
+    folder.write("Data/boot.plt",
+                 replaceAll(folder.read("Data/boot.plt"), "STARTDATA:", "!CONN ON\r\nSTARTDATA:"));
+    folder.write("Macro/boot.vqm", "INIT:\r!CONN ON\rENDMAC");
+    folder.write("Macro/startup.vqm", "INIT:\r!SEND started\r!CONN ON\rENDMAC");
+    const struct {
+        std::string_view what;
+        std::string commandLine;
+        bool startupMacro;
+        bool autoConnect;
+    } starts[] = {
+        {"plain", "", false, false},
+        {"a macro on the command line", "boot.vqm", false, false},
+        {"the start-up macro", "", true, false},
+        {"the automatic connection", "", false, true},
+        {"a plot file on the command line", plot, false, false},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.what);
+        app().store.section().saveBool("Startup", start.startupMacro);
+        app().store.section().saveBool("AutoConnect", start.autoConnect);
+        keyring.locked = true;
+        const int before = keyring.uses;
+        restart();
+        prompts.boxes.clear();
+        form_run(app(), start.commandLine);
+        settle();
+        // The start asked the keyring once, for the TCP password; the upload password and every connection
+        // of the start took that answer.
+        EXPECT_EQ(keyring.uses, before + 1);
+        EXPECT_THAT(app().passwords.unread("FTPPASS"), HasSubstr("may be locked"));
+        const bool connects = !start.commandLine.empty() || start.startupMacro || start.autoConnect;
+        const std::vector<std::string> failures(connects, "The TCP connection was not made.");
+        EXPECT_EQ(prompts.takeTexts(), failures) << "the start's own connection was tried";
 
-    form_run(app(), "");
-    queue("!CONN ON");
-    EXPECT_EQ(keyring.uses, before + 2);
+        queue("!CONN ON");
+        EXPECT_EQ(keyring.uses, before + 2);
+    }
     keyring.locked = false;
     queue("!CONN ON");
-    EXPECT_EQ(keyring.uses, before + 3);
     EXPECT_EQ(*app().link.settings.txtPassword, "PSWD-pw");
     EXPECT_EQ(*app().link.settings.unreadPassword, "");
 }
@@ -191,6 +218,7 @@ TEST_F(Passwords, AnEmptyBoxSendsNoOtherPasswordInPlaceOfOneThatCouldNotBeRead)
         EXPECT_EQ(box.placeholderText(), "Saved password not read");
         EXPECT_THAT(box.toolTip().toStdString(), HasSubstr(how.reason));
         form_run(app(), "");
+        settle();
 
         // Once the keyring answers, the next connection finds the kept password there.
         release();

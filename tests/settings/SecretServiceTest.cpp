@@ -1,5 +1,7 @@
 // The kept passwords against the desktop's own keyring service, in the states that a start finds it in.
 
+#include "app/Application.h"
+#include "app/Startup.h"
 #include "core/InputBuffer.h"
 #include "platform/Error.h"
 #include "platform/Keyring.h"
@@ -9,6 +11,7 @@
 #include "support/Fakes.h"
 #include "support/Files.h"
 #include "support/PrivateSecretService.h"
+#include "support/Program.h"
 
 #include <gmock/gmock.h>
 
@@ -141,6 +144,53 @@ TEST_F(SecretService, ALockedKeyringIsAskedAgainAtAConnectAfterTheStart)
     EXPECT_EQ(secrets->prompts(), 2);
     EXPECT_EQ(*start.link.unreadPassword, "");
     EXPECT_EQ(start.link.password(), "tcp-pw");
+}
+
+/// The whole program as the user starts it, with the desktop's keyring, whose unlock prompt stays up a while
+/// before the user cancels it.
+class KeyringAtStart : public Program {
+protected:
+    void SetUp() override
+    {
+        if (const auto missing = PrivateSecretService::missingProgram(); !missing.empty())
+            GTEST_SKIP() << missing << " is not installed, so no desktop keyring can be tried here.";
+        if (!runsAlone())
+            return;
+        secrets.emplace();
+        secrets->promptWaiting(200ms);
+        desktopKeyring.emplace("OrvandelV3");
+        restartWith(prompts, *desktopKeyring);
+    }
+
+    ~KeyringAtStart() override { end(); }
+
+    std::optional<PrivateSecretService> secrets;
+    std::optional<DesktopKeyring> desktopKeyring;
+};
+
+TEST_F(KeyringAtStart, ALockedKeyringPromptsOnceAStartThoughItsMacroConnectsAndAgainAtAConnectAfterIt)
+{
+    if (!runsAlone())
+        return runAlone();
+    app().link.settings.txtPassword = "tcp-pw";
+    app().link.settings.cmdTCPDef_Click();
+    app().upload.txtFTPPassword = "upload-pw";
+    app().upload.cmdFTPSet_Click();
+    folder.write("Macro/boot.vqm", "INIT:\r!CONN ON\rENDMAC");
+    folder.write("Macro/startup.vqm", "INIT:\r!CONN ON\rENDMAC");
+    for (const std::string_view commandLine : {"boot.vqm", ""}) {
+        SCOPED_TRACE(commandLine);
+        secrets->lock();
+        const int before = secrets->prompts();
+        restart();
+        form_run(app(), commandLine);
+        settle();
+        EXPECT_EQ(secrets->prompts() - before, 1);
+        EXPECT_THAT(*app().link.settings.unreadPassword, HasSubstr(locked));
+
+        queue("!CONN ON");
+        EXPECT_EQ(secrets->prompts() - before, 2);
+    }
 }
 
 } // namespace

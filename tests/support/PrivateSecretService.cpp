@@ -3,21 +3,19 @@
 #include "platform/Error.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "support/Processes.h"
 
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QDBusVirtualObject>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QStandardPaths>
 #include <QThread>
-#include <gtest/gtest.h>
+#include <QTimer>
 
-#include <csignal>
-
-#include <sys/prctl.h>
 #include <sys/stat.h>
 
 namespace orvandel {
@@ -30,8 +28,6 @@ const QString serviceInterface = "org.freedesktop.Secret.Service";
 const QString collectionPath = "/org/freedesktop/secrets/collection/login";
 constexpr std::string_view password = "keyring-pw";
 constexpr auto startTime = std::chrono::seconds(10);
-constexpr auto aloneTime = std::chrono::seconds(60);
-constexpr const char* aloneVariable = "ORVANDEL_TEST_ALONE";
 
 /// The service's own word, once for each unlock prompt that nobody could be shown.
 constexpr std::string_view promptNote = "couldn't create system prompt";
@@ -55,35 +51,12 @@ std::string busConfiguration(const std::string& socketFolder)
                   "</busconfig>\n");
 }
 
-std::string testInHand()
-{
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    return concat(test->test_suite_name(), '.', test->name());
-}
-
-/// The program is ended when this process ends, however that happens.
-void endingWithThisProcess(QProcess& process)
-{
-    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-}
-
 /// The bus's program, which no destructor may stop: the keyring's library would end the process on seeing it
 /// go.
 QProcess& lastingProcess()
 {
     static auto* process = new QProcess;
     return *process;
-}
-
-void stop(QProcess& process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(3000)) {
-        process.kill();
-        process.waitForFinished(3000);
-    }
 }
 
 std::string contentOf(const std::string& path)
@@ -99,39 +72,56 @@ QList<QDBusObjectPath> pathsOf(const QVariant& argument)
 
 } // namespace
 
-bool runsAlone()
-{
-    return qgetenv(aloneVariable).toStdString() == testInHand();
-}
-
-void runAlone()
-{
-    const std::string test = testInHand();
-    QProcess alone;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(aloneVariable, toQString(test));
-    alone.setProcessEnvironment(environment);
-    alone.setProcessChannelMode(QProcess::MergedChannels);
-    alone.start(QCoreApplication::applicationFilePath(), {toQString(concat("--gtest_filter=", test))});
-    const bool finished = alone.waitForFinished(int(std::chrono::milliseconds(aloneTime).count()));
-    if (!finished) {
-        alone.kill();
-        alone.waitForFinished();
+/// The desktop's prompter, as the keyring service speaks to it over the bus: the service begins, asks for
+/// a prompt, and stops. This one shows each prompt for a while, and then answers as a user who cancels it.
+/// The service's later answer to the program waits for that.
+class WaitingPrompter final : public QDBusVirtualObject {
+public:
+    WaitingPrompter(const QDBusConnection& bus, std::chrono::milliseconds time)
+        : m_time(time)
+    {
+        QDBusConnection connection = bus;
+        if (!connection.registerVirtualObject(path, this) ||
+            !connection.registerService("org.gnome.keyring.SystemPrompter"))
+            throw Error(concat("The prompter did not start: ", toBytes(connection.lastError().message())));
     }
-    const std::string output = alone.readAll().toStdString();
-    EXPECT_TRUE(finished && alone.exitStatus() == QProcess::NormalExit && alone.exitCode() == 0 &&
-                output.find("[  PASSED  ] 1 test.") != std::string::npos)
-        << "Alone, the test said:\n"
-        << output;
-}
+
+    int prompts() const { return m_prompts; }
+
+    QString introspect(const QString&) const override { return {}; }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& bus) override
+    {
+        if (message.interface() != "org.gnome.keyring.internal.Prompter")
+            return false;
+        bus.send(message.createReply());
+        const auto callback = message.arguments().value(0).value<QDBusObjectPath>().path();
+        const auto answer = [bus, service = message.service(), callback](const QString& reply) {
+            auto ready = QDBusMessage::createMethodCall(
+                service, callback, "org.gnome.keyring.internal.Prompter.Callback", "PromptReady");
+            ready << reply << QVariantMap() << QString();
+            bus.send(ready);
+        };
+        // It is ready at once, and the user cancels each prompt once it has been up for the time.
+        if (message.member() == "BeginPrompting")
+            answer("");
+        if (message.member() == "PerformPrompt") {
+            ++m_prompts;
+            QTimer::singleShot(m_time, this, [answer] { answer("no"); });
+        }
+        return true;
+    }
+
+private:
+    static constexpr auto path = "/org/gnome/keyring/Prompter";
+
+    std::chrono::milliseconds m_time;
+    int m_prompts = 0;
+};
 
 std::string PrivateSecretService::missingProgram()
 {
-    for (const char* program : {"dbus-daemon", "gnome-keyring-daemon"}) {
-        if (QStandardPaths::findExecutable(program).isEmpty())
-            return program;
-    }
-    return {};
+    return orvandel::missingProgram({"dbus-daemon", "gnome-keyring-daemon"});
 }
 
 PrivateSecretService::PrivateSecretService()
@@ -179,6 +169,7 @@ PrivateSecretService::PrivateSecretService()
 
 PrivateSecretService::~PrivateSecretService()
 {
+    m_prompter.reset();
     QDBusConnection::disconnectFromBus(m_connectionName);
     stop(m_service);
 }
@@ -247,13 +238,18 @@ bool PrivateSecretService::holds(std::string_view service, std::string_view name
     return !pathsOf(reply.arguments().value(0)).empty() || !pathsOf(reply.arguments().value(1)).empty();
 }
 
+void PrivateSecretService::promptWaiting(std::chrono::milliseconds time)
+{
+    m_prompter = std::make_unique<WaitingPrompter>(QDBusConnection(m_connectionName), time);
+}
+
 int PrivateSecretService::prompts() const
 {
     const std::string log = contentOf(m_folder / "service.log");
     int count = 0;
     for (auto at = log.find(promptNote); at != std::string::npos; at = log.find(promptNote, at + 1))
         ++count;
-    return count;
+    return count + (m_prompter ? m_prompter->prompts() : 0);
 }
 
 } // namespace orvandel

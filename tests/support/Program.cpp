@@ -22,9 +22,9 @@ void Program::restart()
     std::construct_at(&port);
     m_application = std::make_unique<Application>(Environment{
         .clock = clock,
-        .prompts = prompts,
+        .prompts = *m_boxes,
         .shell = shell,
-        .keyring = keyring,
+        .keyring = *m_keyring,
         .SerialComm = port,
         .programPath = folder / "OrvandelV3",
         .settingsFile = elsewhere / "settings/OrvandelV3.conf",
@@ -33,6 +33,18 @@ void Program::restart()
     settle();
     app().link.mnuConnect_Click();
     queue("!ECHO OFF");
+}
+
+void Program::restartWith(Prompts& boxes, Keyring& keyring)
+{
+    m_boxes = &boxes;
+    m_keyring = &keyring;
+    restart();
+}
+
+void Program::end()
+{
+    m_application.reset();
 }
 
 State& Program::state()

@@ -43,6 +43,10 @@ protected:
 
     /// Ends the program and starts it again, with the same folder and settings.
     void restart();
+    /// The same with the desktop's own boxes or keyring in place of the fakes. They must outlive the
+    /// program: a fixture that holds them ends it in its destructor, with end().
+    void restartWith(Prompts& boxes, Keyring& keyring);
+    void end();
 
     Application& app() { return *m_application; }
     State& state();
@@ -58,6 +62,8 @@ protected:
     TemporaryFolder elsewhere;
 
 private:
+    Prompts* m_boxes = &prompts;
+    Keyring* m_keyring = &keyring;
     std::unique_ptr<Application> m_application;
 };
 

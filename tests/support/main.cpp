@@ -1,4 +1,5 @@
 #include "support/Files.h"
+#include "support/VirtualScreen.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -10,7 +11,13 @@ int main(int argc, char* argv[])
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
         qputenv(name, home.path().c_str());
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Only a test that runs alone on a screen of its own draws, and only there.
+    if (const QByteArray screen = qgetenv(orvandel::screenVariable); !screen.isEmpty()) {
+        qputenv("DISPLAY", screen);
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     qputenv("QT_LOGGING_RULES", "default.warning=false");
 
     testing::InitGoogleTest(&argc, argv);
