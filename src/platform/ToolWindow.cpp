@@ -70,7 +70,7 @@ void ToolWindow::changeEvent(QEvent* event)
         return;
     m_minimisedAlone = isMinimized() && (m_minimisedAlone || !isMainMinimised());
     if (m_minimisedAlone)
-        belongToNone();
+        nameTheLeaderAsOwner();
     else if (!isMinimized())
         belongToTheProgram();
 }
@@ -91,7 +91,7 @@ void ToolWindow::belongToTheProgram()
     }
 }
 
-void ToolWindow::belongToNone()
+void ToolWindow::nameTheLeaderAsOwner()
 {
     // A window manager brings back what belongs to the whole program whenever the main window comes back, so
     // one that the user minimised names the hidden leader again, as Qt has it, until he brings it back.

@@ -31,7 +31,7 @@ private:
     bool isMainMinimised() const;
     void ownNoWindow();
     void belongToTheProgram();
-    void belongToNone();
+    void nameTheLeaderAsOwner();
     void keepFrameOnScreen();
 
     WindowPlacement m_placement;
