@@ -192,6 +192,9 @@ void Logs::mnuOpenMsg_Click()
 
 void Logs::openInEditor(const std::string& path)
 {
+    // A log that has had no record yet is not there, which is no fault of the editor.
+    if (!isRegularFile(path))
+        return m_needs.reports.ErrLog("File not found: " + path);
     // The desktop may learn that it has no program for the file only once the command is done.
     const auto report = [&reports = m_needs.reports, path] {
         reports.ErrLog("No text editor could open " + path);

@@ -37,8 +37,8 @@ QPushButton* ButtonsPage::macroButton(std::size_t index)
     QPushButton* cmdMacButton = button(QString("cmdMacButton%1").arg(index), {},
                                        [this, index] { m_buttons.cmdMacButton_Click(index); });
     cmdMacButton->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    m_buttons.captions[index].watch(cmdMacButton, [cmdMacButton](std::string_view caption) {
-        cmdMacButton->setText(toCaption(caption.substr(0, mostShown)));
+    m_buttons.captions[index].watch(cmdMacButton, [this, cmdMacButton, index](const std::string&) {
+        cmdMacButton->setText(toCaption(m_buttons.shownCaption(index).substr(0, mostShown)));
     });
     m_buttons.macButtonCode[index].watch(cmdMacButton, [cmdMacButton](std::string_view code) {
         cmdMacButton->setToolTip(code.empty() ? QString() : toToolTip(code.substr(0, mostShown)));

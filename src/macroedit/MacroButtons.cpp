@@ -72,6 +72,12 @@ std::string MacroButtons::definitions() const
     return text;
 }
 
+std::string MacroButtons::shownCaption(std::size_t index) const
+{
+    const std::string& caption = *captions.at(index);
+    return trim(caption).empty() ? std::to_string(index) : caption;
+}
+
 void MacroButtons::cmdMacButton_Click(std::size_t index)
 {
     m_needs.reports.attempt([&] { m_needs.rawdatain.QueueFront(*macButtonCode.at(index)); });

@@ -49,6 +49,9 @@ public:
 
     /// The "!BUTC" lines that define the buttons as they are, which is what a button file holds.
     std::string definitions() const;
+    /// What a button shows: its caption or, where that is blank, the number that "!BUTC" gives it, since a
+    /// blank button could not be told from the others.
+    std::string shownCaption(std::size_t index) const;
 
     std::array<Setting<std::string>, count> captions;
     std::array<Setting<std::string>, count> macButtonCode;

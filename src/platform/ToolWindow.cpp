@@ -9,6 +9,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 using namespace std::chrono_literals;
 
@@ -22,6 +23,16 @@ ToolWindow::ToolWindow(QWidget* parent, const QString& name, const QString& titl
     setWindowTitle(title);
 }
 
+namespace {
+
+Display* x11Display()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 && QGuiApplication::platformName() == "xcb" ? x11->display() : nullptr;
+}
+
+} // namespace
+
 void ToolWindow::setVisible(bool visible)
 {
     const bool isFirstShow = visible && !isVisible() && !m_placed;
@@ -31,6 +42,9 @@ void ToolWindow::setVisible(bool visible)
         else
             restorePlacement();
         ownNoWindow();
+        // Such as the messages window when a message comes in overnight.
+        if (isMainMinimised())
+            setWindowState(windowState() | Qt::WindowMinimized);
     }
     QWidget::setVisible(visible);
     if (visible)
@@ -47,6 +61,37 @@ void ToolWindow::ownNoWindow()
     // A window manager minimises a window together with the one that owns it.
     create();
     windowHandle()->setTransientParent(nullptr);
+}
+
+void ToolWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isVisible())
+        return;
+    m_minimisedAlone = isMinimized() && (m_minimisedAlone || !isMainMinimised());
+    if (m_minimisedAlone)
+        nameTheLeaderAsOwner();
+    else if (!isMinimized())
+        belongToTheProgram(*this);
+}
+
+bool ToolWindow::isMainMinimised() const
+{
+    return parentWidget() && parentWidget()->window()->isMinimized();
+}
+
+void ToolWindow::nameTheLeaderAsOwner()
+{
+    // A window manager brings back what belongs to the whole program whenever the main window comes back, so
+    // one that the user minimised names the hidden leader again, as Qt has it, until he brings it back.
+    Display* display = x11Display();
+    XWMHints* hints = display ? XGetWMHints(display, winId()) : nullptr;
+    if (!hints)
+        return;
+    if (hints->flags & WindowGroupHint)
+        XSetTransientForHint(display, winId(), hints->window_group);
+    XFree(hints);
+    XFlush(display);
 }
 
 void ToolWindow::keepFrameOnScreen()
@@ -69,8 +114,7 @@ void ToolWindow::savePlacement() const
 
 void belongToTheProgram(QWidget& dialog)
 {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (Display* display = x11 && QGuiApplication::platformName() == "xcb" ? x11->display() : nullptr) {
+    if (Display* display = x11Display()) {
         XDeleteProperty(display, dialog.winId(), XA_WM_TRANSIENT_FOR);
         XFlush(display);
     }

@@ -7,13 +7,16 @@
 namespace orvandel {
 
 /// A small window that floats over the main one, and is minimised on its own. Closing only hides it, and it
-/// comes back where it was.
+/// comes back where it was. One shown while the main window is minimised comes up minimised too.
 class ToolWindow : public QWidget {
 public:
     void setVisible(bool visible) override;
 
     /// A window that was never shown leaves what is stored.
     virtual void savePlacement() const;
+
+    /// Minimised while the main window was not: the user's own doing, which restoring that window leaves.
+    bool isMinimisedAlone() const { return m_minimisedAlone; }
 
 protected:
     ToolWindow(QWidget* parent, const QString& name, const QString& title, WindowPlacement placement);
@@ -22,12 +25,17 @@ protected:
     virtual void restorePlacement();
     bool isPlaced() const { return m_placed; }
 
+    void changeEvent(QEvent* event) override;
+
 private:
+    bool isMainMinimised() const;
     void ownNoWindow();
+    void nameTheLeaderAsOwner();
     void keepFrameOnScreen();
 
     WindowPlacement m_placement;
     bool m_placed = false;
+    bool m_minimisedAlone = false;
 };
 
 /// Qt names the program's hidden leader as the owner of a shown dialog that has none, which a window manager

@@ -212,7 +212,7 @@ void Link::failSerial(const std::string& reason, bool locked)
     constexpr std::string_view notAvailable =
         "The selected port is not available.Please check the selected Port under 'Configuration'";
     disconnect();
-    m_reports.lstLog.add(reason);
+    m_reports.ErrLog(reason);
     m_prompts.beep();
     // A lock file is a cause that the user can mend, once he knows which file it is.
     m_failureNotice.post({
@@ -286,6 +286,8 @@ void Link::tcpClosed()
 
 void Link::endTcp(std::string status, std::string message, const std::string& reason)
 {
+    // The box is answered once; the log and the status line keep saying when the link ended, and why.
+    m_reports.ErrLog(reason.empty() ? status : concat(status, ": ", reason));
     lblStatus = std::move(status);
     lblconnected = LampColour::Red;
     m_failureNotice.post({.text = std::move(message), .detail = reason, .icon = MessageBox::Icon::Warning});

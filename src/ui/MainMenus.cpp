@@ -21,12 +21,10 @@ void fillDefinedMenu(const MenuBuilder& menu, frmMain&, const MainWindowNeeds& n
 {
     MacroButtons& buttons = needs.macroButtons;
     for (std::size_t i = 0; i < MacroButtons::count; ++i) {
-        QAction* item = menu.valueCommand(QString("mnuMacButtonRun%1").arg(i), "%1", buttons.captions[i],
-                                          [&buttons, i] { buttons.cmdMacButton_Click(i); });
-        // A blank item could not be told from the others, so it shows the number that "!BUTC" gives it.
-        buttons.captions[i].watch(item, [item, i](std::string_view caption) {
-            if (trim(caption).empty())
-                item->setText(QString::number(i));
+        QAction* item = menu.command(QString("mnuMacButtonRun%1").arg(i), {}, {},
+                                     [&buttons, i] { buttons.cmdMacButton_Click(i); });
+        buttons.captions[i].watch(item, [item, &buttons, i](const std::string&) {
+            item->setText(menuCaption(buttons.shownCaption(i)));
         });
     }
 }

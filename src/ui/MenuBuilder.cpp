@@ -9,14 +9,13 @@
 
 namespace orvandel {
 
-namespace {
-
-/// The device can set some of these values, and must not make a menu wider than the screen.
-QString asCaption(std::string_view value)
+QString menuCaption(std::string_view value)
 {
     constexpr std::size_t mostCharacters = 60;
     return toCaption(value.substr(0, mostCharacters)).replace('\t', ' ');
 }
+
+namespace {
 
 bool isFunctionKey(const QKeySequence& key)
 {
@@ -107,7 +106,7 @@ QAction* MenuBuilder::valueCommand(const QString& name, const QString& caption,
                                    const Setting<std::string>& value, Click click) const
 {
     QAction* item = command(name, caption, {}, std::move(click));
-    value.watch(item, [=](const std::string& text) { item->setText(caption.arg(asCaption(text))); });
+    value.watch(item, [=](const std::string& text) { item->setText(caption.arg(menuCaption(text))); });
     return item;
 }
 
@@ -115,7 +114,7 @@ QAction* MenuBuilder::valueCommand(const QString& name, const QString& caption, 
                                    Click click) const
 {
     QAction* item = command(name, caption, {}, std::move(click));
-    value.watch(item, [=](double number) { item->setText(caption.arg(asCaption(numberText(number)))); });
+    value.watch(item, [=](double number) { item->setText(caption.arg(menuCaption(numberText(number)))); });
     return item;
 }
 

@@ -14,6 +14,10 @@ namespace orvandel {
 
 class Reports;
 
+/// A value that the device can set, as the caption of a menu item: it must not make a menu wider than the
+/// screen, nor read as a shortcut.
+QString menuCaption(std::string_view value);
+
 /// Fills one menu of a window with named items that are bound to settings. An item's shortcut works even
 /// while its menu is hidden, and a function key even from the windows that float over it. A failing item is
 /// reported instead of reaching the event loop.

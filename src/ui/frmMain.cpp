@@ -158,6 +158,31 @@ void frmMain::checkPlacement()
         setGeometry(room);
 }
 
+void frmMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const bool wasMinimised = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
+    if (isMinimized() != wasMinimised)
+        takeWindowsAlong(isMinimized());
+}
+
+/// A window manager minimises only the windows that a window owns, and the tool windows belong to the whole
+/// program, so that each can be minimised alone.
+void frmMain::takeWindowsAlong(bool minimised)
+{
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow() || child->windowType() != Qt::Dialog || !child->isVisible())
+            continue;
+        const auto* tool = dynamic_cast<const ToolWindow*>(child);
+        if (minimised)
+            child->setWindowState(child->windowState() | Qt::WindowMinimized);
+        else if (!tool || !tool->isMinimisedAlone())
+            child->setWindowState(child->windowState() & ~Qt::WindowMinimized);
+    }
+}
+
 void frmMain::closeEvent(QCloseEvent* event)
 {
     if (Form_QueryUnload && !Form_QueryUnload())

@@ -55,6 +55,8 @@ private:
     void addBars(const MainWindowNeeds& needs);
     void setScreenShare(const Fields& percentages);
     void checkPlacement();
+    void takeWindowsAlong(bool minimised);
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

@@ -98,16 +98,18 @@ TEST_F(DefinedButtons, TheDialogRefusesACommaInTheCaption)
     EXPECT_THAT(buttons().definitions(), HasSubstr("!BUTC  8,a b,!SEND a,b(CR)!SEND c\r\n"));
 }
 
-TEST_F(DefinedButtons, ACaptionLessButtonShowsItsNumberInTheMenu)
+TEST_F(DefinedButtons, ACaptionLessButtonShowsItsNumberInTheMenuAndOnThePage)
 {
     send("!BUTC 3,,!SEND three\r!BUTC 12,  ,!SEND twelve\r!BUTC 4,Four,");
-    EXPECT_EQ(menuItem(3).text(), "3");
-    EXPECT_EQ(menuItem(12).text(), "12");
-    EXPECT_EQ(menuItem(4).text(), "Four");
+    for (const auto& [n, shown] : {std::pair(3, "3"), {12, "12"}, {4, "Four"}}) {
+        EXPECT_EQ(menuItem(n).text(), shown);
+        EXPECT_EQ(onPage(qPrintable(QString("cmdMacButton%1").arg(n))).text(), shown);
+    }
     press(3);
     EXPECT_EQ(takeSent(), "three");
     send("!BUTC 3,Back,");
     EXPECT_EQ(menuItem(3).text(), "Back");
+    EXPECT_EQ(onPage("cmdMacButton3").text(), "Back");
 }
 
 TEST_F(DefinedButtons, TheDialogTakesOnlyCharactersThatAButtonFileCanHold)

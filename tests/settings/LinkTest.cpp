@@ -57,7 +57,8 @@ TEST_F(SerialLink, AFailureLeavesItClosedAndSaysWhy)
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_THAT(prompts.boxes[0].text, StartsWith("The selected port is not available.Please check"));
     EXPECT_EQ(prompts.boxes[0].detail, "Permission denied");
-    EXPECT_THAT(reports.lstLog.lines(), ElementsAre("Permission denied"));
+    EXPECT_THAT(reports.lstLog.lines(), ElementsAre(">14:05:00 Permission denied"));
+    EXPECT_EQ(*reports.status, "14:05:00 Permission denied");
     EXPECT_EQ(*link.lblconnected, LampColour::Red);
     EXPECT_EQ(prompts.beeps, 1);
 }
@@ -73,7 +74,7 @@ TEST_F(SerialLink, APortHeldByALockFileIsSaidToBeSoFirst)
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].text, port.refusal + ".\nThe selected port is not available.Please check the "
                                                     "selected Port under 'Configuration'");
-    EXPECT_THAT(reports.lstLog.lines(), ElementsAre(port.refusal));
+    EXPECT_THAT(reports.lstLog.lines(), ElementsAre(">14:05:00 " + port.refusal));
 }
 
 TEST_F(SerialLink, SendsTextAndBytes)

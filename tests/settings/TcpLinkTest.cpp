@@ -123,6 +123,7 @@ TEST_F(TcpLink, ARefusalDisconnects)
     peer->disconnectFromHost();
     EXPECT_THAT(boxesOnceDisconnected(), ElementsAre("The TCP connection password failed."));
     EXPECT_EQ(*link.lblStatus, "Password failed- Closed Connection");
+    EXPECT_THAT(reports.lstLog.lines(), ElementsAre(">14:05:00 Password failed- Closed Connection"));
     EXPECT_THAT(takeLines(), IsEmpty());
 }
 
@@ -134,7 +135,26 @@ TEST_F(TcpLink, AHostThatCannotBeReachedDisconnects)
         link.connect();
         EXPECT_THAT(boxesOnceDisconnected(), ElementsAre(StartsWith("The TCP Connection failed.\r\n")));
         EXPECT_EQ(*link.lblStatus, "TCP Connection Closed");
+        EXPECT_THAT(reports.lstLog.lines(), ElementsAre(StartsWith(">14:05:00 Err-Closed: ")));
+        reports.lstLog.clear();
     }
+}
+
+// The box may be answered long before anyone looks again, and lines go by unseen meanwhile.
+TEST_F(TcpLink, AGatewayThatHangsUpIsSaidInTheLogAndTheStatusLineWithItsTime)
+{
+    connectAndPass();
+    reports.showStatus("Plot printed");
+    clock.advance(75s);
+    peer->disconnectFromHost();
+    EXPECT_THAT(boxesOnceDisconnected(), ElementsAre("TCP Connection Closed"));
+    EXPECT_THAT(reports.lstLog.lines(), ElementsAre(">14:06:15 TCP Connection Closed"));
+    EXPECT_EQ(*reports.status, "14:06:15 TCP Connection Closed");
+
+    // Disconnecting on purpose is no failure.
+    connectAndPass();
+    link.disconnect();
+    EXPECT_THAT(reports.lstLog.lines(), SizeIs(1));
 }
 
 TEST_F(TcpLink, APeerWithNoVerdictIsUsedAfterTheWait)

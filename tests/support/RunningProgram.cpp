@@ -20,12 +20,13 @@ RunningProgram::~RunningProgram()
     m_process.waitForFinished();
 }
 
-void RunningProgram::start(const QStringList& arguments)
+void RunningProgram::start(const QStringList& arguments, const QProcessEnvironment& environment)
 {
-    auto environment = QProcessEnvironment::systemEnvironment();
+    auto own = QProcessEnvironment::systemEnvironment();
+    own.insert(environment);
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
-        environment.insert(name, toQPath(home.path()));
-    m_process.setProcessEnvironment(environment);
+        own.insert(name, toQPath(home.path()));
+    m_process.setProcessEnvironment(own);
     m_process.setWorkingDirectory(toQPath(home.path()));
     // So that a sanitizer's report shows in the test's output.
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);

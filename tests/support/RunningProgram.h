@@ -13,8 +13,9 @@ public:
     RunningProgram();
     ~RunningProgram();
 
-    /// Its working directory is `home`.
-    void start(const QStringList& arguments = {});
+    /// Its working directory is `home`. Its environment is the test's, but where `environment` says
+    /// otherwise.
+    void start(const QStringList& arguments = {}, const QProcessEnvironment& environment = {});
     bool isRunning() const { return m_process.state() == QProcess::Running; }
     QProcess& process() { return m_process; }
 

@@ -3,6 +3,7 @@
 #include "platform/Error.h"
 #include "platform/Text.h"
 #include "support/Processes.h"
+#include "support/PseudoTerminal.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -11,6 +12,9 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace orvandel {
 
@@ -27,19 +31,53 @@ void start(QProcess& process, const QString& program, const QStringList& argumen
         throw Error(concat(toBytes(program), " did not start: ", toBytes(process.errorString())));
 }
 
-/// Whether a window manager has said on the root window that it runs.
-bool isManaged(Display* display)
+/// The first item of a property, or `absent`.
+unsigned long firstOf(Display* display, Window window, const char* property, unsigned long absent)
 {
     Atom type = None;
     int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* value = nullptr;
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-    XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format,
-                       &count, &after, &value);
-    if (value)
-        XFree(value);
-    return count > 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const Atom name = XInternAtom(display, property, False);
+    unsigned long value = absent;
+    if (XGetWindowProperty(display, window, name, 0, 1, False, AnyPropertyType, &type, &format, &count,
+                           &after, &data) == Success &&
+        count == 1 && format == 32)
+        value = *reinterpret_cast<unsigned long*>(data);
+    if (data)
+        XFree(data);
+    return value;
+}
+
+std::string textOf(Display* display, Window window, const char* property)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const Atom name = XInternAtom(display, property, False);
+    std::string text;
+    if (XGetWindowProperty(display, window, name, 0, 256, False, AnyPropertyType, &type, &format, &count,
+                           &after, &data) == Success &&
+        format == 8)
+        text.assign(reinterpret_cast<const char*>(data), count);
+    if (data)
+        XFree(data);
+    return text;
+}
+
+/// Whether a window manager has said on the root window that it runs.
+bool isManaged(Display* display)
+{
+    return firstOf(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", None) != None;
+}
+
+/// A window may go between finding it and asking about it, which is no failure of the test.
+int ignoreError(Display*, XErrorEvent*)
+{
+    return 0;
 }
 
 } // namespace
@@ -50,6 +88,7 @@ std::string VirtualScreen::missingProgram()
 }
 
 VirtualScreen::VirtualScreen()
+    : m_connection(nullptr, XCloseDisplay)
 {
     // The server writes the number of a display that was free on its output.
     start(m_server, "Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
@@ -57,23 +96,25 @@ VirtualScreen::VirtualScreen()
     while (!m_server.canReadLine() && !deadline.hasExpired() && m_server.state() == QProcess::Running)
         m_server.waitForReadyRead(100);
     m_display = ':' + QString::fromLatin1(m_server.readLine().trimmed());
-    const std::unique_ptr<Display, int (*)(Display*)> display(
-        m_display.size() > 1 ? XOpenDisplay(m_display.toLatin1().constData()) : nullptr, XCloseDisplay);
+    m_connection.reset(m_display.size() > 1 ? XOpenDisplay(m_display.toLatin1().constData()) : nullptr);
+    Display* display = m_connection.get();
     if (!display)
         throw Error("The virtual display did not start.");
+    XSetErrorHandler(ignoreError);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", m_display);
     m_manager.setProcessEnvironment(environment);
     start(m_manager, "openbox", {});
-    while (!isManaged(display.get()) && !deadline.hasExpired())
+    while (!isManaged(display) && !deadline.hasExpired())
         QThread::msleep(20);
-    if (!isManaged(display.get()))
+    if (!isManaged(display))
         throw Error("The window manager did not start.");
 }
 
 VirtualScreen::~VirtualScreen()
 {
+    m_connection.reset();
     stop(m_manager);
     stop(m_server);
 }
@@ -83,6 +124,97 @@ QProcessEnvironment VirtualScreen::environment() const
     QProcessEnvironment environment;
     environment.insert(screenVariable, m_display);
     return environment;
+}
+
+QProcessEnvironment VirtualScreen::programEnvironment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", m_display);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.remove("WAYLAND_DISPLAY");
+    return environment;
+}
+
+VirtualScreen::Window VirtualScreen::awaitWindow(const std::string& title)
+{
+    Window found = None;
+    eventually([&] { return (found = findWindow(DefaultRootWindow(m_connection.get()), title)) != None; });
+    return found;
+}
+
+VirtualScreen::Window VirtualScreen::findWindow(Window under, const std::string& title)
+{
+    Display* display = m_connection.get();
+    Window root = None;
+    Window parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, under, &root, &parent, &children, &count))
+        return None;
+    Window found = None;
+    for (unsigned int i = 0; i < count && found == None; ++i) {
+        // Only a window that the manager has taken on has a state.
+        if (textOf(display, children[i], "_NET_WM_NAME") == title && state(children[i]) != State::Unmanaged)
+            found = children[i];
+        else
+            found = findWindow(children[i], title);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+VirtualScreen::State VirtualScreen::state(Window window)
+{
+    switch (firstOf(m_connection.get(), window, "WM_STATE", WithdrawnState)) {
+    case NormalState:
+        return State::Normal;
+    case IconicState:
+        return State::Minimised;
+    default:
+        return State::Unmanaged;
+    }
+}
+
+bool VirtualScreen::isActive(Window window)
+{
+    Display* display = m_connection.get();
+    return firstOf(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", None) == window;
+}
+
+void VirtualScreen::minimise(Window window)
+{
+    XIconifyWindow(m_connection.get(), window, DefaultScreen(m_connection.get()));
+    XFlush(m_connection.get());
+}
+
+void VirtualScreen::activate(Window window)
+{
+    Display* display = m_connection.get();
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2; // from a pager or a task bar, which the manager always obeys
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XFlush(display);
+}
+
+void VirtualScreen::press(unsigned long keySymbol, bool withAlt)
+{
+    Display* display = m_connection.get();
+    const KeyCode alt = XKeysymToKeycode(display, XK_Alt_L);
+    const KeyCode key = XKeysymToKeycode(display, keySymbol);
+    if (withAlt)
+        XTestFakeKeyEvent(display, alt, True, CurrentTime);
+    XTestFakeKeyEvent(display, key, True, CurrentTime);
+    XTestFakeKeyEvent(display, key, False, CurrentTime);
+    if (withAlt)
+        XTestFakeKeyEvent(display, alt, False, CurrentTime);
+    XFlush(display);
 }
 
 } // namespace orvandel

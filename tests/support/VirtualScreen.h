@@ -2,15 +2,23 @@
 
 #include <QProcess>
 
+#include <memory>
 #include <string>
+
+struct _XDisplay;
 
 namespace orvandel {
 
 /// An X display of the test's own, 1280 by 800, under a window manager: for what only a window manager
-/// decides, such as which window stands in front of which. A test draws there when it runs alone with
-/// environment(); all others draw nowhere. It ends with the test, or with this process.
+/// decides, such as which window stands in front of which, and which are minimised and brought back
+/// together. A test draws there when it runs alone with environment(), and another program with
+/// programEnvironment(); all others draw nowhere. It ends with the test, or with this process. The test
+/// plays the user, and a task bar, through it.
 class VirtualScreen {
 public:
+    using Window = unsigned long;
+    enum class State { Unmanaged, Normal, Minimised };
+
     /// The first program that it needs and this machine lacks, or empty.
     static std::string missingProgram();
 
@@ -22,11 +30,28 @@ public:
 
     /// What a test that runs alone needs to draw on this screen.
     QProcessEnvironment environment() const;
+    /// What another program needs to show its windows on this screen.
+    QProcessEnvironment programEnvironment() const;
+
+    /// The window of that title, once some program has shown it; 0 if none did in a generous time.
+    Window awaitWindow(const std::string& title);
+    State state(Window window);
+    bool isActive(Window window);
+
+    /// As the window's own minimise button does.
+    void minimise(Window window);
+    /// As a click on the window's entry in a task bar does, which also brings it back when it is minimised.
+    void activate(Window window);
+    /// Presses and releases a key, with Alt held where asked, in whatever window has the focus.
+    void press(unsigned long keySymbol, bool withAlt = false);
 
 private:
+    Window findWindow(Window under, const std::string& title);
+
     QProcess m_server;
     QProcess m_manager;
     QString m_display;
+    std::unique_ptr<_XDisplay, int (*)(_XDisplay*)> m_connection;
 };
 
 /// The variable of environment() that names the display.

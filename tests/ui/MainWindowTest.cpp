@@ -447,6 +447,7 @@ TEST_F(MainWindow, AFileThatTheDesktopFailsToOpenLaterIsReportedAsAtOnce)
     const auto page = folder.write("Data/page.htm", "");
     const auto notes = folder.write("Data/notes.txt", "");
     const auto macro = folder.write("Macro/run.vqm", "");
+    folder.write("Data/SDat.txt", "");
     const auto noProgram = "No program is set up to open " + notes;
     const auto noEditor = "No text editor could open ";
     const auto box = "An unspecified error occured.";
@@ -483,6 +484,21 @@ TEST_F(MainWindow, AFileThatTheDesktopFailsToOpenLaterIsReportedAsAtOnce)
                 EXPECT_EQ(takeTold(), told) << command;
         }
     }
+}
+
+TEST_F(MainWindow, ALogThatHasNoFileYetIsSaidToBeMissingRatherThanOpened)
+{
+    send("!SAVM ON\r!NAMM Notes.txt");
+    click("mnuOpenDat");
+    click("mnuOpenMsg");
+    EXPECT_THAT(takeLog(), ElementsAre(concat(">14:05:00 File not found: ", folder / "Data/SDat.txt"),
+                                       concat(">14:05:00 File not found: ", folder / "Data/Notes.txt")));
+    EXPECT_THAT(shell.opened, testing::IsEmpty());
+
+    send("A message");
+    click("mnuOpenMsg");
+    EXPECT_THAT(takeLog(), testing::IsEmpty());
+    EXPECT_THAT(shell.opened, ElementsAre(folder / "Data/Notes.txt"));
 }
 
 TEST_F(MainWindow, EveryToolbarButtonHasItsIcon)

@@ -173,6 +173,40 @@ TEST_F(SmallWindow, EachToolWindowBelongsToNoOtherWindowSoThatItIsMinimisedAlone
     }
 }
 
+TEST_F(SmallWindow, MinimisingTheMainWindowTakesEveryOpenOneAlongAndRestoringItBringsBackThoseAlone)
+{
+    QWidget& main = app().mainWindow;
+    main.show();
+    send("!CONN OFF");
+    click("mnuDatPlayer");
+    click("POBJ");
+    const char* opened[] = {"frmOptions", "frmLog", "frmValues", "frmMacro", "frmObjSet", "frmPlayer"};
+    for (const char* name : opened)
+        find(name).show();
+    find("frmValues").showMinimized();
+    const auto minimised = [&] {
+        std::vector<std::string> names;
+        for (const char* name :
+             {"frmOptions", "frmLog", "frmMsgs", "frmValues", "frmMacro", "frmObjSet", "frmPlayer"})
+            if (find(name).isMinimized())
+                names.emplace_back(name);
+        return names;
+    };
+
+    main.setWindowState(Qt::WindowMinimized);
+    EXPECT_EQ(minimised().size(), std::size(opened));
+    queue("A message while nobody looks");
+    EXPECT_TRUE(find("frmMsgs").isVisible());
+    EXPECT_EQ(minimised().size(), std::size(opened) + 1);
+
+    main.setWindowState(Qt::WindowMaximized);
+    EXPECT_THAT(minimised(), ElementsAre("frmValues"));
+    find("frmValues").showNormal();
+    main.setWindowState(Qt::WindowMinimized);
+    main.setWindowState(Qt::WindowNoState);
+    EXPECT_THAT(minimised(), IsEmpty());
+}
+
 TEST_F(SmallWindow, DoubleClickedEntryGoesToTheImmediateLine)
 {
     app().reports.lstLog.add("!SEND 1\r");

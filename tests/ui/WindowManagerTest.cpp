@@ -1,0 +1,61 @@
+// The real program under a real window manager, which decides on its own which windows go and come together.
+
+#include "support/PseudoTerminal.h"
+#include "support/RunningProgram.h"
+#include "support/VirtualScreen.h"
+
+#include <gmock/gmock.h>
+
+#include <X11/keysym.h>
+
+namespace orvandel {
+
+namespace {
+
+using State = VirtualScreen::State;
+
+TEST(WindowManager, MinimisingTheMainWindowTakesEveryToolWindowAlongAndRestoringItLeavesThoseMinimisedAlone)
+{
+    if (const auto missing = VirtualScreen::missingProgram(); !missing.empty())
+        GTEST_SKIP() << missing << " is not installed";
+    VirtualScreen desktop;
+    RunningProgram program;
+    program.start({}, desktop.programEnvironment());
+    const auto main = desktop.awaitWindow("Orvandel");
+    ASSERT_NE(main, 0u);
+
+    // From the View menu; the Player last, since it holds the keys for itself.
+    std::map<std::string, VirtualScreen::Window> tools;
+    for (const auto& [key, title] : {std::pair(XK_m, "Messages"),
+                                     {XK_v, "Values"},
+                                     {XK_l, "Logs (Debug/Immediate)"},
+                                     {XK_d, "Player"}}) {
+        desktop.activate(main);
+        ASSERT_TRUE(eventually([&] { return desktop.isActive(main); })) << title;
+        desktop.press(XK_v, true);
+        desktop.press(key);
+        ASSERT_NE(tools[title] = desktop.awaitWindow(title), 0u) << title;
+    }
+    const auto values = tools.extract("Values").mapped();
+    desktop.minimise(values);
+    ASSERT_TRUE(eventually([&] { return desktop.state(values) == State::Minimised; }));
+    EXPECT_EQ(desktop.state(main), State::Normal) << "Values minimises alone";
+
+    const auto allAre = [&](State state) {
+        return std::ranges::all_of(tools,
+                                   [&](const auto& tool) { return desktop.state(tool.second) == state; });
+    };
+    desktop.minimise(main);
+    EXPECT_TRUE(
+        eventually([&] { return desktop.state(main) == State::Minimised && allAre(State::Minimised); }));
+
+    desktop.activate(main);
+    EXPECT_TRUE(eventually([&] { return desktop.state(main) == State::Normal && allAre(State::Normal); }));
+    // What would bring Values back comes with the others, or soon after.
+    QTest::qWait(500);
+    EXPECT_EQ(desktop.state(values), State::Minimised);
+}
+
+} // namespace
+
+} // namespace orvandel
