@@ -17,9 +17,9 @@ namespace {
 constexpr double smallestText = 6;
 /// A low plot area shrinks its texts below the smallest size, as far as this, so that all of them fit.
 constexpr double smallestFittedText = 4.5;
-/// Pixels of the screen to the em of the smallest text that is drawn, at any pixel ratio. Below it the digits
-/// come out five pixels high or less, where "8.0" reads as "B.0"; a text that does not fit at it is left out.
-constexpr int legibleEm = 9;
+/// Pixels of the screen that the capitals and digits of the smallest text drawn are high, at any pixel ratio.
+/// Below it "8.0" reads as "B.0"; a text that does not fit at it is left out.
+constexpr double legibleCapHeight = 6;
 constexpr double twipsPerPixel = 15;
 constexpr double pixelsPerPoint = 96.0 / 72;
 constexpr double narrowestDecadeWithMinorLines = 24;
@@ -171,8 +171,12 @@ private:
         return std::floor(room / perPixel) / pixelsPerPoint;
     }
 
-    /// The least size, in points, that the screen draws with legibleEm pixels to the em.
-    double smallestLegibleText() const { return std::ceil(legibleEm / m_pixelRatio) / pixelsPerPoint; }
+    /// The least size, in points, whose capitals the screen draws legibleCapHeight pixels high.
+    double smallestLegibleText() const
+    {
+        const double capHeightPerPixel = QFontMetricsF(plotFont(100 / pixelsPerPoint)).capHeight() / 100;
+        return std::ceil(legibleCapHeight / capHeightPerPixel / m_pixelRatio) / pixelsPerPoint;
+    }
 
     /// The font whose size is the picture's width over `divisor`, or less until `fits` says yes.
     Font chooseFont(double divisor, auto fits) const
@@ -202,8 +206,11 @@ private:
         QPainterPath outline;
         outline.addText(at, plotFont(font.points), text);
         const QRectF bounds = outline.boundingRect();
+        // A scaled screen draws the outline on its baseline rounded to a row of its own pixels.
+        const double baseline = at.y() * m_pixelRatio;
+        const QPointF lift(0, std::floor(baseline + 0.5) - baseline);
         const QRect screen =
-            QRectF(bounds.topLeft() * m_pixelRatio, bounds.size() * m_pixelRatio).toAlignedRect();
+            QRectF(bounds.topLeft() * m_pixelRatio + lift, bounds.size() * m_pixelRatio).toAlignedRect();
         const QRectF onScreen(QPointF(screen.topLeft()) / m_pixelRatio, QSizeF(screen.size()) / m_pixelRatio);
         return (font.metrics.tightBoundingRect(text).translated(at) | onScreen).toAlignedRect();
     }
@@ -214,9 +221,14 @@ private:
     double rightAligned(const Font& font, double right, const QString& text) const
     {
         const double x = std::round(right - font.metrics.horizontalAdvance(text));
-        const QRectF box = inkBox(font, QPointF(x, 0), text);
-        const double overshoot = std::max(0.0, std::ceil(box.right() - right));
-        return x - std::min(overshoot, std::max(0.0, std::floor(box.left() - m_inside.left())));
+        // A start moved by whole pixels of the picture moves the screen's ink by whole pixels of its own, and
+        // so its box by a pixel more or less: each shift is tried.
+        for (double shift = std::ceil(inkBox(font, QPointF(x, 0), text).right() - right); shift > 0;
+             --shift) {
+            if (inkBox(font, QPointF(x - shift, 0), text).left() >= m_inside.left())
+                return x - shift;
+        }
+        return x;
     }
 
     /// Says whether the text was clear to go there.

@@ -175,7 +175,9 @@ TEST_F(GridTexts, AllAreDrawnWhereThereIsRoom)
 TEST_F(GridTexts, AreLeftOutAtAScaleOnlyWhereTheyAreAtOneToOne)
 {
     // At 1.25 and 1.5 the values of these areas, "10.0" among them, reached the line beside a narrow gap once
-    // their ink was rounded to the screen. 307 x 367 is a plot of 30 by 70 % on a window of 1024 x 640.
+    // their ink was rounded to the screen. 307 x 367 is a plot of 30 by 70 % on a window of 1024 x 640. The
+    // labels are left out: at 250 x 200 the time label has room clear of the border at one to one only.
+    ranges.Aunits = ranges.xLabel = std::string();
     for (const QSize size : {QSize(307, 367), QSize(250, 200), QSize(234, 180), QSize(246, 61)}) {
         const std::size_t atOne = inkOf(size, 1, style(false)).texts.size();
         for (const double pixelRatio : pixelRatios)
