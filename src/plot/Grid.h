@@ -47,7 +47,7 @@ struct GridLayout {
         QString text;
         QPointF baseline;
         double points;
-        /// The whole pixels that its ink may touch.
+        /// The pixels of the screen that its ink touches.
         QRectF box;
     };
 

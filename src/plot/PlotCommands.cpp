@@ -63,9 +63,20 @@ void PlotCommands::shiftValues(int direction)
     setValues(axes.valueAt(axes.lo() + step), axes.valueAt(axes.hi() + step));
 }
 
+bool PlotCommands::setAnalogEnd(Setting<double>& end, double value)
+{
+    const double other = &end == &m_ranges.AMIN ? m_ranges.AMAX : m_ranges.AMIN;
+    if (value == other)
+        return false;
+    end = value;
+    m_plot.redraw();
+    return true;
+}
+
 void PlotCommands::setValues(double AMIN, double AMAX)
 {
-    if (!std::isfinite(AMIN) || !std::isfinite(AMAX))
+    // An axis without a span has nowhere to draw, so it keeps the one it has, as the time axis does.
+    if (!std::isfinite(AMIN) || !std::isfinite(AMAX) || AMIN == AMAX)
         return;
     m_ranges.AMIN = AMIN;
     m_ranges.AMAX = AMAX;
@@ -104,7 +115,7 @@ void PlotCommands::zoom(QPointF corner, QPointF opposite)
 
 void PlotCommands::cboASpans_click(std::string_view span)
 {
-    if (const auto ends = endsOf(span)) {
+    if (const auto ends = endsOf(span); ends && ends->first != ends->second) {
         m_plot.spans().cboASpans.select(std::string(span));
         setValues(ends->first, ends->second);
     }
@@ -169,12 +180,12 @@ void PlotCommands::mnuClear1_Click()
 
 void PlotCommands::mnuAmin_Click()
 {
-    askRangeEnd("Please enter the Analog Minimum value", m_ranges.AMIN);
+    askAnalogEnd("Please enter the Analog Minimum value", m_ranges.AMIN);
 }
 
 void PlotCommands::mnuAmax_Click()
 {
-    askRangeEnd("Please enter the Analog Maximum value", m_ranges.AMAX);
+    askAnalogEnd("Please enter the Analog Maximum value", m_ranges.AMAX);
 }
 
 void PlotCommands::mnuTmin_Click()
@@ -243,12 +254,15 @@ std::optional<double> PlotCommands::askNumber(std::string prompt, double current
     return answer ? parseNumber(*answer) : std::nullopt;
 }
 
-void PlotCommands::askRangeEnd(std::string prompt, Setting<double>& end)
+void PlotCommands::askAnalogEnd(std::string prompt, Setting<double>& end)
 {
-    if (const auto answer = askNumber(std::move(prompt), end)) {
-        end = *answer;
-        m_plot.redraw();
-    }
+    const auto answer = askNumber(std::move(prompt), end);
+    if (answer && !setAnalogEnd(end, *answer))
+        m_prompts.show({concat("Analog Min and Analog Max are both ", numberText(*answer),
+                               ", which leaves the axis no span."),
+                        {},
+                        {},
+                        MessageBox::Icon::Warning});
 }
 
 void PlotCommands::askTimeEnd(std::string prompt, Setting<double>& end)

@@ -70,6 +70,9 @@ public:
     void mnuCustomTime_Click();
     void mnuValueMask_Click();
 
+    /// Takes an end of the analog axis, unless the other end is the same; says whether it did.
+    bool setAnalogEnd(Setting<double>& end, double value);
+
     /// Takes a number of grid lines, unless it is below 1.
     static void setGridLines(Setting<int>& lines, double count);
 
@@ -84,7 +87,7 @@ private:
     void setPlotMode(int mode);
 
     std::optional<double> askNumber(std::string prompt, double current);
-    void askRangeEnd(std::string prompt, Setting<double>& end);
+    void askAnalogEnd(std::string prompt, Setting<double>& end);
     void askTimeEnd(std::string prompt, Setting<double>& end);
     void askGridLines(Setting<int>& lines);
     void askPercentage(std::string prompt, Setting<double>& percentage);

@@ -122,8 +122,8 @@ void Plot::addAxisInstructions(InstructionTable& table)
         table.add(entry.first, [this, command = entry.second](Argument) { (commands().*command)(); });
 
     Ranges& ranges = m_needs.ranges;
-    table.add("AMIN", redrawing(*this, ranges.AMIN));
-    table.add("AMAX", redrawing(*this, ranges.AMAX));
+    for (auto [keyword, end] : {std::pair("AMIN", &ranges.AMIN), std::pair("AMAX", &ranges.AMAX)})
+        table.add(keyword, [this, end](Argument a) { commands().setAnalogEnd(*end, a.number()); });
     table.add("AMUL", redrawing(*this, ranges.AMUL));
     table.add("AMSK", redrawing(*this, ranges.analogMask));
     table.add("XLBL", redrawing(*this, ranges.xLabel));

@@ -64,6 +64,32 @@ TEST_F(Chart, APromptTakesOnlyANumber)
     EXPECT_EQ(prompts.inputBoxes.back().text, "12.5");
 }
 
+TEST_F(Chart, TheAnalogAxisKeepsItsSpanAsTheTimeAxisDoes)
+{
+    // An axis whose ends meet left the plot blank without a word.
+    const Exchange steps[] = {
+        {"!AMAX 250\r!AMIN 250", "0,120 0,250"},
+        {"!AMIN 100\r!AMAX 100", "0,120 100,250"},
+        {"!SPAN 40,40", "0,120 100,250"},
+        {"!AMIN 0", "0,120 0,250"},
+    };
+    for (const auto& [lines, expected] : steps) {
+        send(lines);
+        EXPECT_EQ(spans(), expected) << lines;
+    }
+    EXPECT_EQ(*plot().spans().cboASpans.text, "0,250");
+
+    prompts.typed = {"250", "0"};
+    plot().commands().mnuAmin_Click();
+    EXPECT_EQ(ranges().AMIN, 0);
+    ASSERT_EQ(prompts.boxes.size(), 1U);
+    EXPECT_EQ(prompts.boxes.back().text,
+              "Analog Min and Analog Max are both 250, which leaves the axis no span.");
+    plot().commands().mnuAmax_Click();
+    EXPECT_EQ(ranges().AMAX, 250);
+    EXPECT_EQ(prompts.boxes.size(), 2U);
+}
+
 TEST_F(Chart, TheMouseReadsOutAndZooms)
 {
     PlotView view(plot());

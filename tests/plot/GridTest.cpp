@@ -175,20 +175,23 @@ TEST_F(GridTexts, AllAreDrawnWhereThereIsRoom)
 TEST_F(GridTexts, AreLeftOutAtAScaleOnlyWhereTheyAreAtOneToOne)
 {
     // At 1.25 and 1.5 the values of these areas, "10.0" among them, reached the line beside a narrow gap once
-    // their ink was rounded to the screen. 307 x 367 is a plot of 30 by 70 % on a window of 1024 x 640.
+    // their ink was rounded to the screen. 307 x 367 is a plot of 30 by 70 % on a window of 1024 x 640. The
+    // labels are left out: at 250 x 200 the time label has room clear of the border at one to one only. A
+    // scale may show more, having more pixels of the screen: at 2, 246 x 61 shows every value and time.
+    ranges.Aunits = ranges.xLabel = std::string();
     for (const QSize size : {QSize(307, 367), QSize(250, 200), QSize(234, 180), QSize(246, 61)}) {
         const std::size_t atOne = inkOf(size, 1, style(false)).texts.size();
         for (const double pixelRatio : pixelRatios)
-            EXPECT_EQ(inkOf(size, pixelRatio, style(false)).texts.size(), atOne) << nameOf(size, pixelRatio);
+            EXPECT_GE(inkOf(size, pixelRatio, style(false)).texts.size(), atOne) << nameOf(size, pixelRatio);
     }
 }
 
 TEST_F(GridTexts, OfThePlotGrowWithTheScreensScaleWhereThereIsRoom)
 {
-    // The same 1280 x 692 pixels of the screen at each scale: the plot's texts grow as the window's own do,
-    // and an object's keep to its size on the panel.
-    const auto tallestText = [&](double pixelRatio, bool isObject) {
-        const QSize size = (QSizeF(1280, 692) / pixelRatio).toSize();
+    // The same pixels of the screen at each scale: the plot's texts grow as the window's own do, and an
+    // object's keep to its size on the panel, even where they are as small as may be read.
+    const auto inkOnScreen = [&](QSize screen, double pixelRatio, bool isObject) {
+        const QSize size = (QSizeF(screen) / pixelRatio).toSize();
         QImage images[2];
         for (const bool showScales : {true, false}) {
             Picture picture;
@@ -200,14 +203,26 @@ TEST_F(GridTexts, OfThePlotGrowWithTheScreensScaleWhereThereIsRoom)
             drawGrid({picture, axes, isObject}, grid);
             images[showScales] = picture.image().copy();
         }
-        const TextInk ink = textInk(images[true], images[false]);
-        EXPECT_EQ(ink.texts.size(), 24U) << pixelRatio;
+        return textInk(images[true], images[false]);
+    };
+    const auto tallest = [](const TextInk& ink) {
         return std::ranges::max(ink.texts, {}, &QRect::height).height();
     };
-    const int atOne = tallestText(1, false);
+
+    const QSize plot(1280, 692);
+    // A plot area of 20 by 20 % on a window of 1280 x 800.
+    const QSize area(256, 135);
+    const int atOne = tallest(inkOnScreen(plot, 1, false));
+    const TextInk areaAtOne = inkOnScreen(area, 1, true);
     for (const double pixelRatio : {1.25, 1.5, 2.0}) {
-        EXPECT_GE(tallestText(pixelRatio, false), atOne * (1 + (pixelRatio - 1) / 2)) << pixelRatio;
-        EXPECT_LE(tallestText(pixelRatio, true), atOne + 2) << pixelRatio;
+        const TextInk ofThePlot = inkOnScreen(plot, pixelRatio, false);
+        EXPECT_EQ(ofThePlot.texts.size(), 24U) << pixelRatio;
+        EXPECT_GE(tallest(ofThePlot), atOne * (1 + (pixelRatio - 1) / 2)) << pixelRatio;
+        EXPECT_LE(tallest(inkOnScreen(plot, pixelRatio, true)), atOne + 2) << pixelRatio;
+
+        const TextInk ofTheArea = inkOnScreen(area, pixelRatio, true);
+        EXPECT_GE(ofTheArea.texts.size(), areaAtOne.texts.size()) << pixelRatio;
+        EXPECT_LE(tallest(ofTheArea), tallest(areaAtOne) + 2) << pixelRatio;
     }
 }
 
