@@ -93,6 +93,8 @@ Listener::Listener(std::function<void(int, const QHostAddress&)> accepted,
 
 Listener::~Listener()
 {
+    // Nothing that the notifier calls ends the program, so it is not in its own signal now.
+    m_notifier.reset();
     close();
 }
 
