@@ -31,8 +31,8 @@ void start(QProcess& process, const QString& program, const QStringList& argumen
         throw Error(concat(toBytes(program), " did not start: ", toBytes(process.errorString())));
 }
 
-/// The first item of a property, or `absent`.
-unsigned long firstOf(Display* display, Window window, const char* property, unsigned long absent)
+/// Calls `take` with the format, the count and the items of a window's property, where it has one.
+void readProperty(Display* display, Window window, const char* property, long most, const auto& take)
 {
     Atom type = None;
     int format = 0;
@@ -40,31 +40,32 @@ unsigned long firstOf(Display* display, Window window, const char* property, uns
     unsigned long after = 0;
     unsigned char* data = nullptr;
     const Atom name = XInternAtom(display, property, False);
-    unsigned long value = absent;
-    if (XGetWindowProperty(display, window, name, 0, 1, False, AnyPropertyType, &type, &format, &count,
+    if (XGetWindowProperty(display, window, name, 0, most, False, AnyPropertyType, &type, &format, &count,
                            &after, &data) == Success &&
-        count == 1 && format == 32)
-        value = *reinterpret_cast<unsigned long*>(data);
+        data)
+        take(format, count, data);
     if (data)
         XFree(data);
+}
+
+/// The first item of a property, or `absent`.
+unsigned long firstOf(Display* display, Window window, const char* property, unsigned long absent)
+{
+    unsigned long value = absent;
+    readProperty(display, window, property, 1, [&](int format, unsigned long count, unsigned char* data) {
+        if (count == 1 && format == 32)
+            value = *reinterpret_cast<unsigned long*>(data);
+    });
     return value;
 }
 
 std::string textOf(Display* display, Window window, const char* property)
 {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    const Atom name = XInternAtom(display, property, False);
     std::string text;
-    if (XGetWindowProperty(display, window, name, 0, 256, False, AnyPropertyType, &type, &format, &count,
-                           &after, &data) == Success &&
-        format == 8)
-        text.assign(reinterpret_cast<const char*>(data), count);
-    if (data)
-        XFree(data);
+    readProperty(display, window, property, 256, [&](int format, unsigned long count, unsigned char* data) {
+        if (format == 8)
+            text.assign(reinterpret_cast<const char*>(data), count);
+    });
     return text;
 }
 
