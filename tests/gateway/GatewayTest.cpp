@@ -667,6 +667,19 @@ TEST_F(RunningGateway, AFailedAcceptIsReportedAndTheGatewayAcceptsAgainByItself)
 
     clock.advance(1s);
     ASSERT_TRUE(statusBecomes("Accepting Connection"));
+
+    // Once the spell is over, a queue that is merely empty is no failure, not even after a connection that
+    // is held back unheard: each newcomer is taken at once, and the log is told nothing more.
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    connectFrom(sockets, gatewayPort(), "127.0.0.3").write("wrong");
+    ASSERT_TRUE(statusBecomes("Password Failed!"));
+    connectFrom(sockets, gatewayPort(), "127.0.0.3");
+    connectFrom(sockets, gatewayPort(), "127.0.0.4");
+    EXPECT_TRUE(statusBecomes("Accepting Connection"));
+    EXPECT_EQ(std::ranges::count_if(
+                  logShown(), [](const auto& entry) { return entry.find("Could not accept") != entry.npos; }),
+              1);
+
     ::send(user, "QUILLBrim", 9, 0);
     std::string welcome;
     eventually([&] {
@@ -678,19 +691,6 @@ TEST_F(RunningGateway, AFailedAcceptIsReportedAndTheGatewayAcceptsAgainByItself)
     });
     ::close(user);
     EXPECT_EQ(welcome, gatewayWelcome);
-
-    // Once the spell is over, a queue that is merely empty is no failure, not even after a connection that
-    // was held back unheard: each newcomer is taken at once, and the log is told nothing more.
-    ASSERT_TRUE(statusBecomes("Server Listening"));
-    std::vector<std::unique_ptr<QTcpSocket>> sockets;
-    connectFrom(sockets, gatewayPort(), "127.0.0.3").write("wrong");
-    ASSERT_TRUE(statusBecomes("Password Failed!"));
-    connectFrom(sockets, gatewayPort(), "127.0.0.3");
-    connectFrom(sockets, gatewayPort(), "127.0.0.4");
-    EXPECT_TRUE(statusBecomes("Accepting Connection"));
-    EXPECT_EQ(std::ranges::count_if(
-                  logShown(), [](const auto& entry) { return entry.find("Could not accept") != entry.npos; }),
-              1);
 }
 
 // The device reads nothing, so the gateway reads nothing of the client either; its reset is seen all the
