@@ -91,8 +91,8 @@ protected:
     }
 
     /// Opens each tool window with its command, and checks it once the window manager has framed it and the
-    /// window has had time to keep itself on the screen.
-    void openEachWindow()
+    /// window has had time to keep itself on the screen. `opening` wraps each command.
+    void openEachWindow(const std::function<void(const std::function<void()>&)>& opening)
     {
         activate(app().mainWindow);
         send("!CONN OFF");
@@ -107,7 +107,7 @@ protected:
             {"mnuDatPlayer", "frmPlayer"},
         };
         for (const auto& [command, name] : windows) {
-            click(command);
+            opening([&] { click(command); });
             QWidget& window = find(name);
             ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }))
                 << name << " has no frame";
@@ -130,7 +130,20 @@ TEST_F(WholeOnTheScreen, EachToolWindowOpensWithinTheScreen)
     // and their frames came out one pixel of the screen taller.
     if (!runsAlone())
         return runAlone(screen->environment());
-    openEachWindow();
+    openEachWindow([](const std::function<void()>& open) { open(); });
+}
+
+TEST_F(WholeOnTheScreen, EachToolWindowOpensWithinTheScreenWhereTheWindowManagerFramesItLate)
+{
+    // A busy desktop framed the macro editor after the window had fitted itself to the screen without a
+    // frame: at 1.5 its last row lay below the screen.
+    if (!runsAlone())
+        return runAlone(screen->environment());
+    openEachWindow([](const std::function<void()>& open) {
+        const HeldWindowManager busy;
+        open();
+        QTest::qWait(500);
+    });
 }
 
 } // namespace
