@@ -1,5 +1,6 @@
 #include "platform/ToolWindow.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
@@ -25,6 +26,9 @@ ToolWindow::ToolWindow(QWidget* parent, const QString& name, const QString& titl
 
 namespace {
 
+/// How long a tool window waits for a window manager to frame it.
+constexpr auto frameWait = 10s;
+
 Display* x11Display()
 {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -49,11 +53,24 @@ void ToolWindow::setVisible(bool visible)
     QWidget::setVisible(visible);
     if (visible)
         belongToTheProgram(*this);
-    if (isFirstShow) {
-        // Only now is the frame known, and a window manager may take a moment more to put one on.
-        keepFrameOnScreen();
-        QTimer::singleShot(200ms, this, [this] { keepFrameOnScreen(); });
-    }
+    if (isFirstShow)
+        keepFrameOnScreenOnceFramed();
+}
+
+void ToolWindow::keepFrameOnScreenOnceFramed()
+{
+    // The window was placed before it had a frame. The window manager puts one on when it gets round to it,
+    // which on a busy desktop may be long after the window is shown, and Qt has no event that tells of it.
+    keepFrameOnScreen();
+    auto* check = new QTimer(this);
+    connect(check, &QTimer::timeout, this, [this, check, deadline = QDeadlineTimer(frameWait)] {
+        const bool isFramed = frameGeometry() != geometry();
+        if (isFramed)
+            keepFrameOnScreen();
+        if (isFramed || deadline.hasExpired())
+            check->deleteLater();
+    });
+    check->start(50ms);
 }
 
 void ToolWindow::ownNoWindow()

@@ -32,6 +32,7 @@ private:
     void ownNoWindow();
     void nameTheLeaderAsOwner();
     void keepFrameOnScreen();
+    void keepFrameOnScreenOnceFramed();
 
     WindowPlacement m_placement;
     bool m_placed = false;

@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <cmath>
+
 namespace orvandel {
 
 void WindowPlacement::restore(QWidget& window) const
@@ -26,10 +28,15 @@ void WindowPlacement::restore(QWidget& window) const
 
 void keepOnScreen(QWidget& window, const QRect& room)
 {
-    // The position of a window is that of its frame, which may be larger than the window by its title bar.
-    const QSize margins = window.frameGeometry().size() - window.size();
+    // The position of a window is that of its frame, which may be larger than the window by its title bar. At
+    // a scale such as 1.5 the screen rounds each side of the frame, and the window, to whole pixels of its
+    // own, which may come to one of the window's pixels more than frameGeometry() tells: the frame is
+    // reckoned that much larger.
+    const double ratio = window.devicePixelRatioF();
+    const int rounding = ratio != std::floor(ratio) ? 1 : 0;
+    const QSize margins = window.frameGeometry().size() - window.size() + QSize(rounding, rounding);
     window.resize(window.size().boundedTo(room.size() - margins).expandedTo(window.minimumSizeHint()));
-    const QRect frame = window.frameGeometry();
+    const QRect frame = window.frameGeometry().adjusted(0, 0, rounding, rounding);
     window.move(std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())),
                 std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
 }

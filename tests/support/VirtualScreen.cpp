@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <csignal>
 #include <memory>
 
 #include <X11/Xatom.h>
@@ -21,6 +22,9 @@ namespace orvandel {
 namespace {
 
 constexpr auto startTime = std::chrono::seconds(10);
+
+/// The variable of environment() that holds the process number of the window manager.
+constexpr const char* managerVariable = "ORVANDEL_TEST_SCREEN_MANAGER";
 
 void start(QProcess& process, const QString& program, const QStringList& arguments)
 {
@@ -116,6 +120,9 @@ VirtualScreen::VirtualScreen()
 VirtualScreen::~VirtualScreen()
 {
     m_connection.reset();
+    // A test that ended while holding it up left it unable to hear that it should end.
+    if (m_manager.state() == QProcess::Running)
+        ::kill(pid_t(m_manager.processId()), SIGCONT);
     stop(m_manager);
     stop(m_server);
 }
@@ -124,6 +131,7 @@ QProcessEnvironment VirtualScreen::environment() const
 {
     QProcessEnvironment environment;
     environment.insert(screenVariable, m_display);
+    environment.insert(managerVariable, QString::number(m_manager.processId()));
     return environment;
 }
 
@@ -216,6 +224,18 @@ void VirtualScreen::press(unsigned long keySymbol, bool withAlt)
     if (withAlt)
         XTestFakeKeyEvent(display, alt, False, CurrentTime);
     XFlush(display);
+}
+
+HeldWindowManager::HeldWindowManager()
+    : m_process(qEnvironmentVariableIntValue(managerVariable))
+{
+    if (m_process <= 0 || ::kill(pid_t(m_process), SIGSTOP) != 0)
+        throw Error("This test draws on no screen of its own, whose window manager it could hold up.");
+}
+
+HeldWindowManager::~HeldWindowManager()
+{
+    ::kill(pid_t(m_process), SIGCONT);
 }
 
 } // namespace orvandel

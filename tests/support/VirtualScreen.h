@@ -57,4 +57,17 @@ private:
 /// The variable of environment() that names the display.
 inline constexpr const char* screenVariable = "ORVANDEL_TEST_SCREEN";
 
+/// Holds up the window manager of the screen that this test draws on, as a busy desktop may: windows shown
+/// meanwhile get their frames only once it goes on, when this ends.
+class HeldWindowManager {
+public:
+    HeldWindowManager();
+    ~HeldWindowManager();
+    HeldWindowManager(const HeldWindowManager&) = delete;
+    HeldWindowManager& operator=(const HeldWindowManager&) = delete;
+
+private:
+    qint64 m_process;
+};
+
 } // namespace orvandel

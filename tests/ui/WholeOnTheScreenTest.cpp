@@ -1,0 +1,150 @@
+// The tool windows on a screen of 1280 x 800 under a window manager. The test runs at one to one and again,
+// each time in a process of its own, at 1.25 and 1.5, where that screen holds only 1024 x 640 and 853 x 533
+// of the program's pixels.
+
+#include "support/Alone.h"
+#include "support/VirtualScreen.h"
+#include "support/WindowedProgram.h"
+
+#include <QScreen>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace orvandel {
+namespace {
+
+Display* display()
+{
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display();
+}
+
+/// The window's frame as the window manager drew it, in pixels of the screen.
+QRect frameOnTheScreen(const QWidget& window)
+{
+    Window frame = window.winId();
+    for (;;) {
+        Window root = None;
+        Window parent = None;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display(), frame, &root, &parent, &children, &count))
+            return {};
+        if (children)
+            XFree(children);
+        if (parent == root)
+            break;
+        frame = parent;
+    }
+    Window root = None;
+    int x = 0, y = 0;
+    unsigned int width = 0, height = 0, border = 0, depth = 0;
+    XGetGeometry(display(), frame, &root, &x, &y, &width, &height, &border, &depth);
+    return {x, y, int(width + 2 * border), int(height + 2 * border)};
+}
+
+/// What the window manager leaves to windows, in pixels of the screen.
+QRect workArea()
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* value = nullptr;
+    XGetWindowProperty(display(), DefaultRootWindow(display()),
+                       XInternAtom(display(), "_NET_WORKAREA", False), 0, 4, False, XA_CARDINAL, &type,
+                       &format, &count, &after, &value);
+    QRect area;
+    if (value && count == 4) {
+        const auto* edges = reinterpret_cast<const long*>(value);
+        area = QRect(int(edges[0]), int(edges[1]), int(edges[2]), int(edges[3]));
+    }
+    if (value)
+        XFree(value);
+    return area;
+}
+
+std::string textOf(QRect r)
+{
+    return concat(std::to_string(r.width()), "x", std::to_string(r.height()), "+", std::to_string(r.x()), "+",
+                  std::to_string(r.y()));
+}
+
+/// Where the window manager put the window, for a failure's message.
+std::string placementOf(const QWidget& window)
+{
+    return concat(window.objectName().toStdString(), ": on the screen ", textOf(frameOnTheScreen(window)),
+                  " of ", textOf(workArea()), "; in the program's pixels the frame ",
+                  textOf(window.frameGeometry()), ", the window ", textOf(window.geometry()), ", at least ",
+                  textOf({{}, window.minimumSizeHint()}), ", of ",
+                  textOf(window.screen()->availableGeometry()));
+}
+
+class WholeOnTheScreen : public WindowedProgram {
+protected:
+    void SetUp() override
+    {
+        if (const auto missing = VirtualScreen::missingProgram(); !missing.empty())
+            GTEST_SKIP() << missing << " is not installed, so no window manager can be tried here; the test "
+                         << "section of packages.txt names its package.";
+        if (!runsAlone())
+            screen.emplace();
+    }
+
+    /// Opens each tool window with its command, and checks it once the window manager has framed it and the
+    /// window has had time to keep itself on the screen. `opening` wraps each command.
+    void openEachWindow(const std::function<void(const std::function<void()>&)>& opening)
+    {
+        activate(app().mainWindow);
+        send("!CONN OFF");
+        const std::pair<const char*, const char*> windows[] = {
+            {"Macro", "frmMacro"},
+            {"mnuViewLog", "frmLog"},
+            {"mnuViewMsgs", "frmMsgs"},
+            {"mnuDisplayValues", "frmValues"},
+            {"mnuViewOptions", "frmOptions"},
+            {"POBJ", "frmObjSet"},
+            // Last, since it is modal.
+            {"mnuDatPlayer", "frmPlayer"},
+        };
+        for (const auto& [command, name] : windows) {
+            opening([&] { click(command); });
+            QWidget& window = find(name);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }))
+                << name << " has no frame";
+            QTest::qWait(500);
+            EXPECT_TRUE(workArea().contains(frameOnTheScreen(window))) << placementOf(window);
+            const QSize margins = window.frameGeometry().size() - window.size();
+            const QSize room = window.screen()->availableGeometry().size();
+            EXPECT_EQ(room.expandedTo(window.minimumSizeHint() + margins), room) << placementOf(window);
+            if (window.isModal())
+                window.close();
+        }
+    }
+
+    std::optional<VirtualScreen> screen;
+};
+
+TEST_F(WholeOnTheScreen, EachToolWindowOpensWithinTheScreen)
+{
+    // At 1.5 the macro editor and the object editor took the screen's whole height in the program's pixels,
+    // and their frames came out one pixel of the screen taller.
+    if (!runsAlone())
+        return runAlone(screen->environment());
+    openEachWindow([](const std::function<void()>& open) { open(); });
+}
+
+TEST_F(WholeOnTheScreen, EachToolWindowOpensWithinTheScreenWhereTheWindowManagerFramesItLate)
+{
+    // A busy desktop framed the macro editor after the window had fitted itself to the screen without a
+    // frame: at 1.5 its last row lay below the screen.
+    if (!runsAlone())
+        return runAlone(screen->environment());
+    openEachWindow([](const std::function<void()>& open) {
+        const HeldWindowManager busy;
+        open();
+        QTest::qWait(500);
+    });
+}
+
+} // namespace
+} // namespace orvandel
