@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "support/Alone.h"
+#include "support/OnTheScreen.h"
 #include "support/Program.h"
 #include "support/VirtualScreen.h"
 #include "support/Widgets.h"
@@ -30,38 +31,7 @@ using namespace testing;
 
 Display* display()
 {
-    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display();
-}
-
-/// The program's windows as the window manager stacks them, the lowest first.
-std::vector<Window> stacking()
-{
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* value = nullptr;
-    XGetWindowProperty(display(), DefaultRootWindow(display()),
-                       XInternAtom(display(), "_NET_CLIENT_LIST_STACKING", False), 0, 1024, False, XA_WINDOW,
-                       &type, &format, &count, &after, &value);
-    std::vector<Window> windows;
-    if (value) {
-        const auto* ids = reinterpret_cast<const unsigned long*>(value);
-        windows.assign(ids, ids + count);
-        XFree(value);
-    }
-    return windows;
-}
-
-bool isStacked(Window window)
-{
-    return std::ranges::count(stacking(), window) > 0;
-}
-
-bool isAbove(Window upper, Window lower)
-{
-    const auto windows = stacking();
-    const auto at = [&](Window window) { return std::ranges::find(windows, window) - windows.begin(); };
-    return at(upper) < std::ssize(windows) && at(lower) < at(upper);
+    return ownDisplay();
 }
 
 /// The window that owns it on the screen, or none.

@@ -3,65 +3,14 @@
 // of the program's pixels.
 
 #include "support/Alone.h"
+#include "support/OnTheScreen.h"
 #include "support/VirtualScreen.h"
 #include "support/WindowedProgram.h"
 
 #include <QScreen>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-
 namespace orvandel {
 namespace {
-
-Display* display()
-{
-    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display();
-}
-
-/// The window's frame as the window manager drew it, in pixels of the screen.
-QRect frameOnTheScreen(const QWidget& window)
-{
-    Window frame = window.winId();
-    for (;;) {
-        Window root = None;
-        Window parent = None;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(display(), frame, &root, &parent, &children, &count))
-            return {};
-        if (children)
-            XFree(children);
-        if (parent == root)
-            break;
-        frame = parent;
-    }
-    Window root = None;
-    int x = 0, y = 0;
-    unsigned int width = 0, height = 0, border = 0, depth = 0;
-    XGetGeometry(display(), frame, &root, &x, &y, &width, &height, &border, &depth);
-    return {x, y, int(width + 2 * border), int(height + 2 * border)};
-}
-
-/// What the window manager leaves to windows, in pixels of the screen.
-QRect workArea()
-{
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* value = nullptr;
-    XGetWindowProperty(display(), DefaultRootWindow(display()),
-                       XInternAtom(display(), "_NET_WORKAREA", False), 0, 4, False, XA_CARDINAL, &type,
-                       &format, &count, &after, &value);
-    QRect area;
-    if (value && count == 4) {
-        const auto* edges = reinterpret_cast<const long*>(value);
-        area = QRect(int(edges[0]), int(edges[1]), int(edges[2]), int(edges[3]));
-    }
-    if (value)
-        XFree(value);
-    return area;
-}
 
 std::string textOf(QRect r)
 {
