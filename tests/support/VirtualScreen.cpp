@@ -144,10 +144,11 @@ QProcessEnvironment VirtualScreen::programEnvironment() const
     return environment;
 }
 
-VirtualScreen::Window VirtualScreen::awaitWindow(const std::string& title)
+VirtualScreen::Window VirtualScreen::awaitWindow(const std::string& title, std::chrono::seconds patience)
 {
     Window found = None;
-    eventually([&] { return (found = findWindow(DefaultRootWindow(m_connection.get()), title)) != None; });
+    eventually([&] { return (found = findWindow(DefaultRootWindow(m_connection.get()), title)) != None; },
+               patience);
     return found;
 }
 

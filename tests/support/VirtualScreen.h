@@ -2,6 +2,7 @@
 
 #include <QProcess>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -33,8 +34,8 @@ public:
     /// What another program needs to show its windows on this screen.
     QProcessEnvironment programEnvironment() const;
 
-    /// The window of that title, once some program has shown it; 0 if none did in a generous time.
-    Window awaitWindow(const std::string& title);
+    /// The window of that title, once some program has shown it; 0 if none did in `patience`.
+    Window awaitWindow(const std::string& title, std::chrono::seconds patience = std::chrono::seconds(30));
     State state(Window window);
     bool isActive(Window window);
 

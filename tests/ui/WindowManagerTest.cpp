@@ -30,11 +30,18 @@ TEST(WindowManager, MinimisingTheMainWindowTakesEveryToolWindowAlongAndRestoring
                                      {XK_v, "Values"},
                                      {XK_l, "Logs (Debug/Immediate)"},
                                      {XK_d, "Player"}}) {
-        desktop.activate(main);
-        ASSERT_TRUE(eventually([&] { return desktop.isActive(main); })) << title;
-        desktop.press(XK_v, true);
-        desktop.press(key);
-        ASSERT_NE(tools[title] = desktop.awaitWindow(title), 0u) << title;
+        // A slow program may not have opened the menu by the time its item's key comes: then it is asked
+        // again, as a user would.
+        for (int attempt = 0; attempt < 3 && !tools[title]; ++attempt) {
+            desktop.activate(main);
+            ASSERT_TRUE(eventually([&] { return desktop.isActive(main); })) << title;
+            desktop.press(XK_v, true);
+            QTest::qWait(300);
+            desktop.press(key);
+            if (!(tools[title] = desktop.awaitWindow(title, std::chrono::seconds(10))))
+                desktop.press(XK_Escape);
+        }
+        ASSERT_NE(tools[title], 0u) << title;
     }
     const auto values = tools.extract("Values").mapped();
     desktop.minimise(values);
