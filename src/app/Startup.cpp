@@ -13,8 +13,6 @@
 #include <QDir>
 #include <QWindow>
 
-#include <utility>
-
 namespace orvandel {
 
 namespace {
@@ -61,9 +59,11 @@ void endStartOnceLinesHaveRun(Application& app)
 {
     if (!app.state.rawdatain.hasLines())
         return app.passwords.startIsOver();
-    app.pump.idle.connect([&app, first = true]() mutable {
-        if (std::exchange(first, false))
-            app.passwords.startIsOver();
+    // It listens until it has heard once, and no longer costs the pump anything after.
+    auto* untilIdle = new QObject(&app.mainWindow);
+    app.pump.idle.connect(untilIdle, [&app, untilIdle] {
+        app.passwords.startIsOver();
+        delete untilIdle;
     });
 }
 
