@@ -56,15 +56,15 @@ std::string sourceOf(const QHostAddress& address)
     return toBytes(QHostAddress(network).toString()) + "/64";
 }
 
-GatewayClient::GatewayClient(QTcpSocket* socket, SerialPort& SerialComm, const GatewaySettings& settings,
-                             GatewayStatus& status, Clock& clock)
+GatewayClient::GatewayClient(QTcpSocket* socket, std::string source, SerialPort& SerialComm,
+                             const GatewaySettings& settings, GatewayStatus& status, Clock& clock)
     : m_socket(socket)
     , m_port(SerialComm)
     , m_settings(settings)
     , m_status(status)
     , m_clock(clock)
     , m_address(clientAddress(socket->peerAddress()))
-    , m_source(sourceOf(socket->peerAddress()))
+    , m_source(std::move(source))
     , m_timeLimit(clock, [this] { Timer1_Timer(); })
     , m_silence(clock, [this] { refuse(); })
     , m_dtrPulse(clock, [this] { m_port.setDtr(true); })

@@ -15,9 +15,9 @@ class GatewayClient final : public QObject {
 public:
     enum class Ending { ClosedByClient, ClosedByGateway };
 
-    /// Takes the socket over.
-    GatewayClient(QTcpSocket* socket, SerialPort& SerialComm, const GatewaySettings& settings,
-                  GatewayStatus& status, Clock& clock);
+    /// Takes the socket over. `source` is sourceOf() its peer.
+    GatewayClient(QTcpSocket* socket, std::string source, SerialPort& SerialComm,
+                  const GatewaySettings& settings, GatewayStatus& status, Clock& clock);
     ~GatewayClient() override;
 
     /// Passes on what the serial port has received; false, with nothing read, until the password has passed.

@@ -148,10 +148,11 @@ void GatewayServer::wait(int handle, const std::string& source)
         ::close(handle);
         return;
     }
-    auto* client =
-        m_waiting.emplace_back(std::make_unique<GatewayClient>(socket, m_port, m_settings, m_status, m_clock))
-            .get();
     ++m_holding[source];
+    auto* client = m_waiting
+                       .emplace_back(std::make_unique<GatewayClient>(socket, source, m_port, m_settings,
+                                                                     m_status, m_clock))
+                       .get();
     client->passed.connect([this, client] { admit(client); });
     client->refused.connect([this, client] {
         stopCounting(client);
