@@ -35,8 +35,8 @@ public:
     /// 0 when `txtPort` names none.
     std::uint16_t tcpPort() const;
     /// `txtPassword`, or the default password when that is empty. Throws `Error`, saying why, where an empty
-    /// box stands for a saved password that could not be read, or the settings file's default password
-    /// holds a character that the link cannot carry: no other password is sent in their place.
+    /// box stands for a saved password that could not be read, or the settings file's default password is
+    /// not known or holds a character that the link cannot carry: no other password is sent in their place.
     std::string password() const;
     /// Looks again for a saved password that could not be read, since the keyring may answer by now.
     void rereadPassword();
@@ -65,6 +65,7 @@ public:
     Setting<std::string> unreadPassword;
 
 private:
+    SettingsStore& m_store;
     SettingsStore::Section m_stored;
     SavedPasswords& m_passwords;
     InputBuffer& m_buffer;
