@@ -93,8 +93,8 @@ std::string PortSettings::password() const
     if (!unreadPassword->empty())
         throw Error(concat("The saved TCP password cannot be sent. ", *unreadPassword,
                            " Type the password into the configuration to use it for now."));
-    if (const auto unknown = unknownDefaultPassword(m_store))
-        throw Error(concat("The default password cannot be sent. ", unknown->reason,
+    if (const auto unknown = unknownDefault())
+        throw Error(concat("The default password cannot be sent. ", *unknown,
                            " Type the password into the configuration to connect."));
     using Fault = SettingsStore::WrittenText::Fault;
     auto fallback = m_stored.getAsWritten(defaultPasswordSetting, defaultGatewayPassword);
@@ -106,6 +106,13 @@ std::string PortSettings::password() const
         throw Error(
             concat("The default password of the settings file cannot be sent. ", passwordCharacterRule));
     return std::move(fallback.text);
+}
+
+std::optional<std::string> PortSettings::unknownDefault() const
+{
+    if (auto unknown = unknownDefaultPassword(m_store))
+        return std::move(unknown->reason);
+    return {};
 }
 
 void PortSettings::rereadPassword()

@@ -38,6 +38,9 @@ public:
     /// box stands for a saved password that could not be read, or the settings file's default password is
     /// not known or holds a character that the link cannot carry: no other password is sent in their place.
     std::string password() const;
+    /// Why an empty box sends no default password, where the settings file does not tell what it is; or
+    /// nothing.
+    std::optional<std::string> unknownDefault() const;
     /// Looks again for a saved password that could not be read, since the keyring may answer by now.
     void rereadPassword();
     /// Whether connecting would send a password other than the built-in default.

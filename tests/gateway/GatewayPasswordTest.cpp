@@ -326,6 +326,10 @@ TEST_F(GatewayPassword, AnEmptyBoxLetsNobodyInWhereTheSettingsFileDoesNotTellIts
                     AllOf(StartsWith("The default password cannot be sent."), HasSubstr(reason)));
         prompts.boxes.clear();
         EXPECT_EQ(*gateway->status.lblStatus, "Server Listening") << "no connection was made";
+        const PortPage page(plotter, state.rawdatain);
+        const auto& box = child<QLineEdit>(page, "txtPassword");
+        EXPECT_EQ(box.placeholderText(), "Default password not known");
+        EXPECT_THAT(box.toolTip().toStdString(), HasSubstr(reason));
 
         // A password typed into the boxes still lets the plotter in.
         gateway->settings.txtpassword = "Typed1";
