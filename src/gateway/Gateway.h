@@ -25,7 +25,7 @@ struct Gateway {
             status.log.add("Default password is not saved as UTF-8 text: no client gets in");
         else if (settings.defaultFault == GatewaySettings::DefaultFault::Empty)
             status.log.add("Default password is empty: no client gets in");
-        else if (settings.unknownDefault)
+        else if (settings.defaultFault == GatewaySettings::DefaultFault::Unknown)
             status.log.add(settings.unknownDefault->summary + ": no client gets in");
     }
 
