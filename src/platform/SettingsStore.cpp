@@ -198,7 +198,7 @@ std::optional<std::string> SettingsStore::Section::strayLine(std::string_view na
     if (file.holdsAboveSections(escaped(name)))
         return "above the first section";
     for (const auto& section : file.sectionsHolding(escaped(name))) {
-        if (!equalsNoCase(section, m_group))
+        if (!m_store->isOwnSection(section))
             return concat("in [", section, ']');
     }
     return {};
@@ -301,12 +301,22 @@ void SettingsStore::store(Change change)
 
 SettingsStore::Section SettingsStore::section(std::string_view name)
 {
-    return {*this, escaped(name)};
+    auto group = escaped(name);
+    if (!isOwnSection(group))
+        m_ownSections.push_back(group);
+    return {*this, std::move(group)};
 }
 
 SettingsStore::Section SettingsStore::foreignSection(std::string_view name)
 {
-    return {*this, "named." + escaped(name)};
+    return {*this, concat(foreignPrefix, escaped(name))};
+}
+
+bool SettingsStore::isOwnSection(std::string_view group) const
+{
+    return equalsNoCase(group.substr(0, foreignPrefix.size()), foreignPrefix) ||
+           std::ranges::any_of(m_ownSections,
+                               [&](const std::string& own) { return equalsNoCase(own, group); });
 }
 
 void SettingsStore::flush()

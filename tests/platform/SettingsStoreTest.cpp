@@ -234,6 +234,8 @@ TEST(SettingsStore, ALineOutsideTheSectionThatHoldsItIsFoundOnlyAsAStray)
     const struct {
         std::string_view file;
         std::optional<std::string> stray;
+        /// A section of the program's besides its settings.
+        std::string_view used = {};
     } cases[] = {
         {"[settings]\ndefaultpassword=a\n", {}},
         {"[Settings]\nport=3\n[SETTINGS]\nDefaultPassword = a", {}},
@@ -243,11 +245,16 @@ TEST(SettingsStore, ALineOutsideTheSectionThatHoldsItIsFoundOnlyAsAStray)
         {"\xEF\xBB\xBF; kept by hand\r\n  DEFAULTPASSWORD=a\r\n", "above the first section"},
         {"[settings]\nport=3\n[Gateway]\ndefaultpassword=a\n", "in [Gateway]"},
         {"[settings]\ndefaultpassword=a\n[User]\ndefaultpassword=b\n", "in [User]"},
+        // What the program itself writes there: the values that a device saves by name, or with a plot's.
+        {"[settings]\nport=3\n[user]\ndefaultpassword=b\n", {}, "User"},
+        {"[settings]\nport=3\n[named.oven]\ndefaultpassword=b\n", {}},
     };
-    for (const auto& [file, stray] : cases) {
+    for (const auto& [file, stray, used] : cases) {
         SCOPED_TRACE(file);
         const TemporaryFolder root;
         SettingsStore store(root.write("store.conf", file));
+        if (!used.empty())
+            store.section(used);
         EXPECT_EQ(store.section().strayLine("DefaultPassword"), stray);
     }
 }
