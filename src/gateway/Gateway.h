@@ -8,7 +8,7 @@ namespace orvandel {
 struct Gateway {
     Gateway(SerialPort& SerialComm, SettingsStore& store, Clock& clock, Prompts& prompts,
             std::function<GatewayServer::Capacity()> capacity = GatewayServer::descriptorCapacity)
-        : settings(store.section())
+        : settings(store)
         , status(clock)
         , port(SerialComm, settings, status, prompts, clock)
         , server(SerialComm, settings, status, clock, std::move(capacity))
@@ -25,6 +25,8 @@ struct Gateway {
             status.log.add("Default password is not saved as UTF-8 text: no client gets in");
         else if (settings.defaultFault == GatewaySettings::DefaultFault::Empty)
             status.log.add("Default password is empty: no client gets in");
+        else if (settings.defaultFault == GatewaySettings::DefaultFault::Unknown)
+            status.log.add(settings.unknownDefault->summary + ": no client gets in");
     }
 
     GatewaySettings settings;

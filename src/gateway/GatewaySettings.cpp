@@ -4,7 +4,12 @@
 
 namespace orvandel {
 
-GatewaySettings::GatewaySettings(const SettingsStore::Section& stored)
+GatewaySettings::GatewaySettings(SettingsStore& store)
+    : GatewaySettings(store, store.section())
+{
+}
+
+GatewaySettings::GatewaySettings(SettingsStore& store, const SettingsStore::Section& stored)
     : cboCom(storedPort.load(stored))
     , cboBaud(storedBaud.load(stored))
     , cboParity(storedParity.load(stored))
@@ -13,8 +18,13 @@ GatewaySettings::GatewaySettings(const SettingsStore::Section& stored)
     , chkDTR(stored.getBool("DTR", true))
     , chkRts(stored.getBool("RTS", false))
     , chkRTS_ON(stored.getBool("RTS_on", false))
+    , unknownDefault(unknownDefaultPassword(store))
 {
     using Fault = SettingsStore::WrittenText::Fault;
+    if (unknownDefault) {
+        defaultFault = DefaultFault::Unknown;
+        return;
+    }
     const auto written = stored.getAsWritten(defaultPasswordSetting, defaultGatewayPassword);
     if (written.fault == Fault::NotUtf8)
         defaultFault = DefaultFault::NotUtf8;

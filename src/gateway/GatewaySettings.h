@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DefaultPassword.h"
 #include "platform/GatewayProtocol.h"
 #include "platform/Setting.h"
 #include "platform/SettingsStore.h"
@@ -8,18 +9,18 @@ namespace orvandel {
 
 /// What the gateway's boxes hold. It starts from the settings store, and never writes to it.
 struct GatewaySettings {
-    explicit GatewaySettings(const SettingsStore::Section& stored);
+    explicit GatewaySettings(SettingsStore& store);
 
     /// The password that a client must send: the box's, or the settings file's default when the box is
-    /// empty. Nothing where that default cannot be read as it was written, or holds a character that the
-    /// link cannot carry: then no client gets in, since no other password may stand in for it.
+    /// empty. Nothing where that default is not known, cannot be read as it was written, or holds a character
+    /// that the link cannot carry: then no client gets in, since no other password may stand in for it.
     std::optional<std::string> password() const
     {
         return txtpassword->empty() ? defaultPassword : *txtpassword;
     }
 
     /// Why the settings file's default password lets nobody in.
-    enum class DefaultFault { None, NotUtf8, NotCarried, Empty };
+    enum class DefaultFault { None, NotUtf8, NotCarried, Empty, Unknown };
 
     Setting<std::string> cboCom;
     Setting<std::string> cboBaud;
@@ -38,6 +39,11 @@ struct GatewaySettings {
     /// Nothing where it is at fault, and where it is empty, which would let nobody in either.
     std::optional<std::string> defaultPassword;
     DefaultFault defaultFault = DefaultFault::None;
+    /// Why, where it is `Unknown`.
+    std::optional<UnknownDefaultPassword> unknownDefault;
+
+private:
+    GatewaySettings(SettingsStore& store, const SettingsStore::Section& stored);
 };
 
 } // namespace orvandel

@@ -56,7 +56,8 @@ SettingsFileText::SettingsFileText(std::string_view content)
 void SettingsFileText::index()
 {
     m_sections.clear();
-    Section* section = nullptr;
+    m_aboveSections = {};
+    Section* section = &m_aboveSections;
     for (std::size_t at = 0; at < m_lines.size(); ++at) {
         const auto text = withoutEnd(m_lines[at]);
         const auto start = text.find_first_not_of(
@@ -68,9 +69,6 @@ void SettingsFileText::index()
             section->end = at + 1;
             continue;
         }
-        // Lines before the first section belong to none.
-        if (!section)
-            continue;
         section->end = at + 1;
         const auto equals = text.find('=', start);
         if (equals == std::string_view::npos)
@@ -134,6 +132,21 @@ std::string_view SettingsFileText::lineEnd() const
             return std::string_view(line).substr(withoutEnd(line).size());
     }
     return "\n";
+}
+
+std::vector<std::string> SettingsFileText::sectionsHolding(std::string_view name) const
+{
+    std::vector<std::string> holding;
+    for (const auto& [section, values] : m_sections) {
+        if (values.values.contains(name))
+            holding.push_back(section);
+    }
+    return holding;
+}
+
+bool SettingsFileText::holdsAboveSections(std::string_view name) const
+{
+    return m_aboveSections.values.contains(name);
 }
 
 std::string SettingsFileText::content() const

@@ -22,6 +22,11 @@ public:
     /// the end of the file.
     void set(std::string_view section, std::string_view name, std::string_view form);
 
+    /// The sections that hold a line of the value, by their names as they are written.
+    std::vector<std::string> sectionsHolding(std::string_view name) const;
+    /// Whether a line of the value stands above the first section, where it belongs to none.
+    bool holdsAboveSections(std::string_view name) const;
+
     std::string content() const;
 
 private:
@@ -52,6 +57,8 @@ private:
     /// Each with its line end, where it has one.
     std::vector<std::string> m_lines;
     std::map<std::string, Section, NoCaseLess> m_sections;
+    /// The lines above the first section, which no reader finds.
+    Section m_aboveSections;
 };
 
 } // namespace orvandel

@@ -55,6 +55,8 @@ struct Judgement {
     std::string report;
     /// What it holds, where it may be read.
     std::string content;
+    /// Why a file that is there could not be read.
+    std::string refusal;
 };
 
 /// The file named for messages: where a link leads is said after its own name.
@@ -78,8 +80,10 @@ Judgement createPrivately(const std::string& name, const std::string& path)
 
 Judgement unreadable(const std::string& name, const std::string& path, std::string_view reason)
 {
-    return {Judgement::Use::None, concat(named(name, path), " could not be read (", reason,
-                                         "). It is left as it is, and the program runs on its defaults.")};
+    return {.use = Judgement::Use::None,
+            .report = concat(named(name, path), " could not be read (", reason,
+                             "). It is left as it is, and the program runs on its defaults."),
+            .refusal = std::string(reason)};
 }
 
 constexpr std::string_view notLaidOut = "it is not laid out as settings are";
@@ -114,8 +118,16 @@ std::optional<std::string_view> whyNotWritable(const std::string& path, const st
 Judgement judge(const std::string& name, const std::string& path)
 {
     struct stat status {};
-    if (stat(path.c_str(), &status) != 0)
-        return errno == ENOENT ? createPrivately(name, path) : unreadable(name, path, std::strerror(errno));
+    if (stat(path.c_str(), &status) != 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            return createPrivately(name, path);
+        auto judgement = unreadable(name, path, std::strerror(error));
+        // While a file stands in place of its folder, the settings file cannot be there at all.
+        if (error == ENOTDIR)
+            judgement.refusal.clear();
+        return judgement;
+    }
     if (S_ISDIR(status.st_mode))
         return unreadable(name, path, "it is a folder");
     if (!S_ISREG(status.st_mode))
@@ -180,6 +192,18 @@ SettingsStore::WrittenText SettingsStore::Section::getAsWritten(std::string_view
     return {std::move(*bytes)};
 }
 
+std::optional<std::string> SettingsStore::Section::strayLine(std::string_view name) const
+{
+    const auto& file = m_store->m_file;
+    if (file.holdsAboveSections(escaped(name)))
+        return "above the first section";
+    for (const auto& section : file.sectionsHolding(escaped(name))) {
+        if (!m_store->isOwnSection(section))
+            return concat("in [", section, ']');
+    }
+    return {};
+}
+
 double SettingsStore::Section::getNumber(std::string_view name, double fallback) const
 {
     return parseNumber(get(name)).value_or(fallback);
@@ -219,6 +243,7 @@ SettingsStore::SettingsStore(std::string_view path)
 {
     auto judgement = judge(std::string(path), m_path);
     m_leftAlone = std::move(judgement.report);
+    m_refusal = std::move(judgement.refusal);
     m_readOnly = judgement.use == Judgement::Use::ReadOnly;
     m_writesFile = judgement.use == Judgement::Use::ReadAndWrite;
     m_file = SettingsFileText(judgement.content);
@@ -276,12 +301,22 @@ void SettingsStore::store(Change change)
 
 SettingsStore::Section SettingsStore::section(std::string_view name)
 {
-    return {*this, escaped(name)};
+    auto group = escaped(name);
+    if (!isOwnSection(group))
+        m_ownSections.push_back(group);
+    return {*this, std::move(group)};
 }
 
 SettingsStore::Section SettingsStore::foreignSection(std::string_view name)
 {
-    return {*this, "named." + escaped(name)};
+    return {*this, concat(foreignPrefix, escaped(name))};
+}
+
+bool SettingsStore::isOwnSection(std::string_view group) const
+{
+    return equalsNoCase(group.substr(0, foreignPrefix.size()), foreignPrefix) ||
+           std::ranges::any_of(m_ownSections,
+                               [&](const std::string& own) { return equalsNoCase(own, group); });
 }
 
 void SettingsStore::flush()

@@ -41,6 +41,11 @@ public:
         /// reads it: the whole text after "=", but that blanks at either end and about a comma are dropped
         /// unless it is in double quotes. No escape means anything in it.
         WrittenText getAsWritten(std::string_view name, std::string_view fallback) const;
+        /// Where a line of the value stands that no reader of this section finds, as a hand may put one:
+        /// "above the first section", or "in [name]" of a section that is not the program's. Nothing where
+        /// none does: a line in a section that the program reads or writes, such as the values that a
+        /// device saves by name, belongs to that section.
+        std::optional<std::string> strayLine(std::string_view name) const;
         /// A text that does not convert gives the fallback too.
         double getNumber(std::string_view name, double fallback) const;
         /// Reads "True" and "False", and any number, 0 being false.
@@ -75,6 +80,9 @@ public:
     const std::string& leftAlone() const { return m_leftAlone; }
     /// The file is read, and may not be written: what is set is kept for this run only.
     bool isReadOnly() const { return m_readOnly; }
+    /// Why the file, which is there, could not be read, such as "Permission denied"; empty where it was read,
+    /// or was not there. What a person set in it is then not known.
+    const std::string& refusal() const { return m_refusal; }
 
     /// One of the program's own sections.
     Section section(std::string_view name = "Settings");
@@ -103,9 +111,17 @@ private:
     /// The file as it is now, read again only where it has changed; nothing where it is no longer fit to
     /// read.
     std::optional<std::string> reread();
+    /// Whether a section, as it is written in the file, is one that the program has asked for, or a foreign
+    /// one, which it writes under names from outside.
+    bool isOwnSection(std::string_view group) const;
+
+    static constexpr std::string_view foreignPrefix = "named.";
 
     std::string m_path;
     std::string m_leftAlone;
+    std::string m_refusal;
+    /// The sections that the program has asked for, as they are written.
+    std::vector<std::string> m_ownSections;
     bool m_readOnly = false;
     /// The file is read and written, rather than left alone.
     bool m_writesFile = true;

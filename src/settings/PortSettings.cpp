@@ -1,6 +1,7 @@
 #include "settings/PortSettings.h"
 
 #include "core/InputBuffer.h"
+#include "platform/DefaultPassword.h"
 #include "platform/Error.h"
 #include "platform/GatewayProtocol.h"
 #include "platform/Number.h"
@@ -10,7 +11,8 @@
 namespace orvandel {
 
 PortSettings::PortSettings(SettingsStore& store, SavedPasswords& passwords, InputBuffer& rawdatain)
-    : m_stored(store.section())
+    : m_store(store)
+    , m_stored(store.section())
     , m_passwords(passwords)
     , m_buffer(rawdatain)
 {
@@ -91,6 +93,9 @@ std::string PortSettings::password() const
     if (!unreadPassword->empty())
         throw Error(concat("The saved TCP password cannot be sent. ", *unreadPassword,
                            " Type the password into the configuration to use it for now."));
+    if (const auto unknown = unknownDefault())
+        throw Error(concat("The default password cannot be sent. ", *unknown,
+                           " Type the password into the configuration to connect."));
     using Fault = SettingsStore::WrittenText::Fault;
     auto fallback = m_stored.getAsWritten(defaultPasswordSetting, defaultGatewayPassword);
     if (fallback.fault == Fault::NotUtf8)
@@ -101,6 +106,13 @@ std::string PortSettings::password() const
         throw Error(
             concat("The default password of the settings file cannot be sent. ", passwordCharacterRule));
     return std::move(fallback.text);
+}
+
+std::optional<std::string> PortSettings::unknownDefault() const
+{
+    if (auto unknown = unknownDefaultPassword(m_store))
+        return std::move(unknown->reason);
+    return {};
 }
 
 void PortSettings::rereadPassword()

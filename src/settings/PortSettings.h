@@ -35,9 +35,12 @@ public:
     /// 0 when `txtPort` names none.
     std::uint16_t tcpPort() const;
     /// `txtPassword`, or the default password when that is empty. Throws `Error`, saying why, where an empty
-    /// box stands for a saved password that could not be read, or the settings file's default password
-    /// holds a character that the link cannot carry: no other password is sent in their place.
+    /// box stands for a saved password that could not be read, or the settings file's default password is
+    /// not known or holds a character that the link cannot carry: no other password is sent in their place.
     std::string password() const;
+    /// Why an empty box sends no default password, where the settings file does not tell what it is; or
+    /// nothing.
+    std::optional<std::string> unknownDefault() const;
     /// Looks again for a saved password that could not be read, since the keyring may answer by now.
     void rereadPassword();
     /// Whether connecting would send a password other than the built-in default.
@@ -65,6 +68,7 @@ public:
     Setting<std::string> unreadPassword;
 
 private:
+    SettingsStore& m_store;
     SettingsStore::Section m_stored;
     SavedPasswords& m_passwords;
     InputBuffer& m_buffer;

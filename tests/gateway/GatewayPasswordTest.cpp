@@ -11,11 +11,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStringEncoder>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 
 #include <optional>
+
+#include <sys/fsuid.h>
+#include <unistd.h>
 
 namespace orvandel {
 namespace {
@@ -28,16 +32,60 @@ constexpr std::string_view chinese = "密码";
 /// "pässwörd", as the link carries it.
 const std::string latin1 = "p\xE4ssw\xF6rd";
 
+/// While it lives, files are opened as a user other than their owner would open them. Root may open any file,
+/// so it takes on another user's rights to the file system for the while, on this thread alone.
+class AsAnotherUser {
+public:
+    AsAnotherUser()
+    {
+        if (geteuid() == 0)
+            setfsuid(nobody);
+    }
+    ~AsAnotherUser()
+    {
+        if (geteuid() == 0)
+            setfsuid(0);
+    }
+    AsAnotherUser(const AsAnotherUser&) = delete;
+    AsAnotherUser& operator=(const AsAnotherUser&) = delete;
+
+    /// Makes `path` its owner's alone, and so, for any other user, a file that cannot be opened.
+    static void keepFrom(const std::string& path)
+    {
+        namespace fs = std::filesystem;
+        // Its folder may be searched, so that the file's own mode is what refuses it.
+        fs::permissions(fs::path(path).parent_path(),
+                        fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        fs::permissions(path,
+                        geteuid() == 0 ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);
+    }
+
+private:
+    static constexpr uid_t nobody = 65534;
+};
+
 /// The gateway, started from a settings file of its own, and the plotter's link beside it.
 class GatewayPassword : public LinkBench {
 protected:
     Gateway& start(std::string_view settingsFile = {}, bool readOnly = false)
     {
-        gateway.reset();
         const auto path = folder.write("gateway.conf", settingsFile);
         if (readOnly)
             std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-        gatewayStore.emplace(path);
+        return startFrom(path);
+    }
+
+    /// Starts it as another user than the file's owner where `othersFile`.
+    Gateway& startFrom(const std::string& path, bool othersFile = false)
+    {
+        gateway.reset();
+        gatewayStore.reset();
+        {
+            std::optional<AsAnotherUser> other;
+            if (othersFile)
+                other.emplace();
+            gatewayStore.emplace(path);
+        }
         gateway.emplace(device, *gatewayStore, clock, prompts);
         QTcpServer probe;
         probe.listen(QHostAddress::Any);
@@ -193,6 +241,104 @@ TEST_F(GatewayPassword, ADefaultPasswordThatIsNotUtf8LetsNobodyInAndSaysSo)
                         .findItems("Default password is not saved as UTF-8 text: no client gets in",
                                    Qt::MatchExactly),
                     SizeIs(1));
+    }
+}
+
+/// A settings file whose default password is not known, and why.
+struct UnknownDefault {
+    std::string_view what;
+    std::string content;
+    /// What the programs give as the reason.
+    std::string_view reason;
+    bool othersFile = false;
+};
+
+std::string inUtf16(std::string_view text)
+{
+    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringConverter::Flag::WriteBom);
+    const QByteArray bytes = utf16(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    return bytes.toStdString();
+}
+
+std::vector<UnknownDefault> unknownDefaults()
+{
+    const std::string file = "[settings]\ndefaultpassword=Secret1\nbaud=7\n";
+    using namespace std::string_literals;
+    return {
+        {"a broken section line", file + "[todo\n", "could not be read (it is not laid out as settings are)"},
+        {"a NUL in a comment", file + "; a \0 in it\n"s, "could not be read (it holds no text)"},
+        {"5 MiB of comment", file + "; " + std::string(5 << 20, 'x') + "\n",
+         "could not be read (it is larger than 4 MiB"},
+        {"UTF-16", inUtf16(file), "could not be read (it holds no text)"},
+        {"another user's, for him alone", file, "could not be read (Permission denied)", true},
+        {"above the first section", "defaultpassword=Secret1\n[settings]\nbaud=7\n",
+         "has its default password above the first section, outside [Settings]"},
+        {"in another section", "[Gateway]\ndefaultpassword=Secret1\n[settings]\nbaud=7\n",
+         "has its default password in [Gateway], outside [Settings]"},
+    };
+}
+
+// The user's password cannot be told from the file, so an empty box must not mean the built-in one.
+TEST_F(GatewayPassword, AnEmptyBoxLetsNobodyInWhereTheSettingsFileDoesNotTellItsDefaultPassword)
+{
+    for (const auto& [what, content, reason, othersFile] : unknownDefaults()) {
+        SCOPED_TRACE(what);
+        const auto path = folder.write("gateway.conf", content);
+        if (othersFile)
+            AsAnotherUser::keepFrom(path);
+        for (const auto attempt : {defaultGatewayPassword, std::string_view("Secret1")}) {
+            SCOPED_TRACE(attempt);
+            Gateway& started = startFrom(path, othersFile);
+            EXPECT_EQ(verdictOn(attempt), gatewayRefusal);
+
+            const auto& notice = child<QLabel>(started.window, "lblDefaultPassword");
+            EXPECT_FALSE(notice.isHidden());
+            EXPECT_THAT(
+                notice.text().toStdString(),
+                AllOf(HasSubstr(reason), EndsWith("No client gets in until a password is typed here.")));
+            flushFrameUpdates(started.window);
+            const auto& log = child<QListWidget>(started.window, "List1");
+            EXPECT_THAT(log.findItems(": no client gets in", Qt::MatchEndsWith), SizeIs(1));
+        }
+
+        // The plotter sends none either, and says why.
+        startFrom(path, othersFile);
+        std::optional<SettingsStore> plotterStore;
+        {
+            std::optional<AsAnotherUser> other;
+            if (othersFile)
+                other.emplace();
+            plotterStore.emplace(path);
+        }
+        SavedPasswords plotterPasswords(plotterStore->section(), keyring, prompts);
+        Link plotter({clock, prompts, plotterPasswords, port, *plotterStore, reports, state.rawdatain,
+                      state.inputOptions, state.security});
+        plotter.settings.optTCP = true;
+        plotter.settings.txtIP = "127.0.0.1";
+        plotter.settings.txtPort = std::to_string(gatewayPort());
+        plotter.connect();
+        EXPECT_EQ(*plotter.lblStatus, "No password- Not Connected");
+        EXPECT_FALSE(plotter.mnuConnect);
+        clock.advance(0ms);
+        ASSERT_THAT(prompts.boxes, SizeIs(1));
+        EXPECT_EQ(prompts.boxes[0].text, "The TCP connection was not made.");
+        EXPECT_THAT(prompts.boxes[0].detail,
+                    AllOf(StartsWith("The default password cannot be sent."), HasSubstr(reason)));
+        prompts.boxes.clear();
+        EXPECT_EQ(*gateway->status.lblStatus, "Server Listening") << "no connection was made";
+        const PortPage page(plotter, state.rawdatain);
+        const auto& box = child<QLineEdit>(page, "txtPassword");
+        EXPECT_EQ(box.placeholderText(), "Default password not known");
+        EXPECT_THAT(box.toolTip().toStdString(), HasSubstr(reason));
+
+        // A password typed into the boxes still lets the plotter in.
+        gateway->settings.txtpassword = "Typed1";
+        EXPECT_TRUE(child<QLabel>(gateway->window, "lblDefaultPassword").isHidden());
+        plotter.settings.txtPassword = "Typed1";
+        plotter.connect();
+        EXPECT_TRUE(eventually([&] { return *plotter.lblconnected == LampColour::Green; }));
+        EXPECT_EQ(*plotter.lblStatus, "Passed... Connected");
+        plotter.disconnect();
     }
 }
 

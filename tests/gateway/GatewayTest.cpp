@@ -865,8 +865,15 @@ TEST(GatewaySettingsFile, OneThatCannotBeReadIsReportedAndLeftAsItIs)
             EXPECT_THAT(*gateway.status.lblStatus, report);
             flushFrameUpdates(gateway.window);
             const auto& log = child<QListWidget>(gateway.window, "List1");
-            ASSERT_EQ(log.count(), 1);
+            // Where a file stands in place of its folder, the settings file is not there at all.
+            const bool there = spoilt.reason != "Not a directory";
+            ASSERT_EQ(log.count(), there ? 2 : 1);
             EXPECT_THAT(log.item(0)->text().toStdString(), report);
+            if (there) {
+                EXPECT_EQ(log.item(1)->text().toStdString(),
+                          "Default password is not known, as the settings file could not be read: no client "
+                          "gets in");
+            }
             EXPECT_EQ(*gateway.settings.cboBaud, "9600") << "the gateway runs on its defaults";
         }
         EXPECT_EQ(stateOf(folder / "settings"), before);

@@ -228,4 +228,61 @@ TEST(SettingsStore, TwoCopiesOfTheProgramKeepEachOthersValues)
     EXPECT_EQ(later.section().getAsWritten("DefaultPassword", "").text, "mine");
 }
 
+// A value written by hand outside the section that is read is no value at all, but its reader may say so.
+TEST(SettingsStore, ALineOutsideTheSectionThatHoldsItIsFoundOnlyAsAStray)
+{
+    const struct {
+        std::string_view file;
+        std::optional<std::string> stray;
+        /// A section of the program's besides its settings.
+        std::string_view used = {};
+    } cases[] = {
+        {"[settings]\ndefaultpassword=a\n", {}},
+        {"[Settings]\nport=3\n[SETTINGS]\nDefaultPassword = a", {}},
+        {"[settings]\n; defaultpassword=a\n", {}},
+        {"[settings]\ndefaultpasswords=a\n[user]\nmy defaultpassword=b\n", {}},
+        {"defaultpassword=a\n[settings]\nport=3\n", "above the first section"},
+        {"\xEF\xBB\xBF; kept by hand\r\n  DEFAULTPASSWORD=a\r\n", "above the first section"},
+        {"[settings]\nport=3\n[Gateway]\ndefaultpassword=a\n", "in [Gateway]"},
+        {"[settings]\ndefaultpassword=a\n[User]\ndefaultpassword=b\n", "in [User]"},
+        // What the program itself writes there: the values that a device saves by name, or with a plot's.
+        {"[settings]\nport=3\n[user]\ndefaultpassword=b\n", {}, "User"},
+        {"[settings]\nport=3\n[named.oven]\ndefaultpassword=b\n", {}},
+    };
+    for (const auto& [file, stray, used] : cases) {
+        SCOPED_TRACE(file);
+        const TemporaryFolder root;
+        SettingsStore store(root.write("store.conf", file));
+        if (!used.empty())
+            store.section(used);
+        EXPECT_EQ(store.section().strayLine("DefaultPassword"), stray);
+    }
+}
+
+// Only a file that is there can hold what a person set; one that cannot be read says why.
+TEST(SettingsStore, AFileThatIsThereButCannotBeReadSaysWhy)
+{
+    for (const auto& spoilt : spoiltSettings()) {
+        SCOPED_TRACE(spoilt.what);
+        const TemporaryFolder root;
+        std::filesystem::create_directory(root / "settings");
+        const auto path = root / "settings/store.conf";
+        spoilt.make(path);
+        const SettingsStore store(path);
+        // A file in place of its folder leaves no room for the settings file.
+        if (spoilt.reason == "Not a directory") {
+            EXPECT_EQ(store.refusal(), "");
+        } else {
+            EXPECT_NE(store.refusal(), "");
+            EXPECT_THAT(store.leftAlone(),
+                        testing::HasSubstr(concat("could not be read (", store.refusal(), ")")));
+        }
+    }
+    const TemporaryFolder root;
+    EXPECT_EQ(SettingsStore(root / "new.conf").refusal(), "") << "a file that was not there";
+    const auto readOnly = root.write("readonly.conf", "[settings]\nport=3\n");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+    EXPECT_EQ(SettingsStore(readOnly).refusal(), "") << "a file that is read";
+}
+
 } // namespace orvandel

@@ -55,9 +55,15 @@ void PortPage::addTcpFrame(Link& link)
     form.addRow("Host or IP:", textBox("txtIP", settings.txtIP));
     form.addRow("Port:", textBox("txtPort", settings.txtPort));
     const auto [txtPassword, rule] = passwordBox("txtPassword", settings.txtPassword);
-    settings.unreadPassword.watch(txtPassword, [txtPassword](const std::string& why) {
-        txtPassword->setPlaceholderText(why.empty() ? "Default password" : "Saved password not read");
-        txtPassword->setToolTip(toQString(why));
+    settings.unreadPassword.watch(txtPassword, [txtPassword, &settings](const std::string& unread) {
+        const auto unknown = settings.unknownDefault();
+        if (!unread.empty()) {
+            txtPassword->setPlaceholderText("Saved password not read");
+            txtPassword->setToolTip(toQString(unread));
+        } else {
+            txtPassword->setPlaceholderText(unknown ? "Default password not known" : "Default password");
+            txtPassword->setToolTip(toQString(unknown.value_or("")));
+        }
     });
     form.addRow("Password:", txtPassword);
     form.addRow("", rule);
