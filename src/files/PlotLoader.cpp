@@ -109,10 +109,8 @@ void PlotLoader::restore(LegacyPlot saved)
     m_needs.plot.ResetPlot();
 
     Ranges& ranges = m_needs.ranges;
-    if (saved.AMIN != saved.AMAX) {
-        ranges.AMIN = saved.AMIN;
-        ranges.AMAX = saved.AMAX;
-    }
+    ranges.AMIN = saved.AMIN;
+    ranges.AMAX = saved.AMAX;
     ranges.TMIN = saved.TMIN;
     ranges.TMAX = saved.TMAX;
     m_needs.plot.resetTime = saved.startTimeText;

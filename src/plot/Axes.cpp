@@ -38,6 +38,19 @@ Axes::Axes(double TMIN, double TMAX, double AMIN, double AMAX, bool logarithmic)
 Axes::Axes(const Ranges& ranges)
     : Axes(ranges.TMIN, ranges.TMAX, ranges.AMIN, ranges.AMAX, ranges.mnuLogY)
 {
+    if (m_lo == m_hi)
+        spreadMeetingEnds();
+}
+
+void Axes::spreadMeetingEnds()
+{
+    // On a logarithmic axis that is a decade either way.
+    const double room = std::max(std::abs(m_lo) / 10, 1.0);
+    m_lo -= room;
+    m_hi += room;
+    m_AMIN = valueAt(m_lo);
+    m_AMAX = valueAt(m_hi);
+    m_valid = isUsable(m_TMIN, m_TMAX) && isUsable(m_lo, m_hi);
 }
 
 QRectF Axes::scale(bool rightGap, bool topGap) const
@@ -52,6 +65,8 @@ std::optional<Axes> Axes::zoomedTo(QPointF corner, QPointF opposite) const
 {
     const auto [left, right] = std::minmax({corner.x(), opposite.x()});
     const auto [top, bottom] = std::minmax({corner.y(), opposite.y()});
+    if (left == right || top == bottom)
+        return std::nullopt;
     const double min = valueAt(mirrored(bottom));
     const double max = valueAt(mirrored(top));
     const double span = m_logarithmic ? std::min(min, max - min) : max - min;

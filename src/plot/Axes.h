@@ -15,7 +15,8 @@ struct Ranges;
 class Axes {
 public:
     Axes(double TMIN, double TMAX, double AMIN, double AMAX, bool logarithmic = false);
-    /// The main plot's.
+    /// The main plot's. Where its value ends meet, these axes reach a little way past them on either side, so
+    /// that the plot still draws while a device moves its axis one end a line.
     explicit Axes(const Ranges& ranges);
 
     double TMIN() const { return m_TMIN; }
@@ -46,6 +47,9 @@ public:
     std::optional<Axes> zoomedTo(QPointF corner, QPointF opposite) const;
 
 private:
+    /// Gives ends that meet room around their value: a tenth of its size, or at least 1, either way.
+    void spreadMeetingEnds();
+
     double m_TMIN;
     double m_TMAX;
     double m_AMIN;

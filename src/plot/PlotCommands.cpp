@@ -63,20 +63,9 @@ void PlotCommands::shiftValues(int direction)
     setValues(axes.valueAt(axes.lo() + step), axes.valueAt(axes.hi() + step));
 }
 
-bool PlotCommands::setAnalogEnd(Setting<double>& end, double value)
-{
-    const double other = &end == &m_ranges.AMIN ? m_ranges.AMAX : m_ranges.AMIN;
-    if (value == other)
-        return false;
-    end = value;
-    m_plot.redraw();
-    return true;
-}
-
 void PlotCommands::setValues(double AMIN, double AMAX)
 {
-    // An axis without a span has nowhere to draw, so it keeps the one it has, as the time axis does.
-    if (!std::isfinite(AMIN) || !std::isfinite(AMAX) || AMIN == AMAX)
+    if (!std::isfinite(AMIN) || !std::isfinite(AMAX))
         return;
     m_ranges.AMIN = AMIN;
     m_ranges.AMAX = AMAX;
@@ -115,7 +104,7 @@ void PlotCommands::zoom(QPointF corner, QPointF opposite)
 
 void PlotCommands::cboASpans_click(std::string_view span)
 {
-    if (const auto ends = endsOf(span); ends && ends->first != ends->second) {
+    if (const auto ends = endsOf(span)) {
         m_plot.spans().cboASpans.select(std::string(span));
         setValues(ends->first, ends->second);
     }
@@ -254,15 +243,28 @@ std::optional<double> PlotCommands::askNumber(std::string prompt, double current
     return answer ? parseNumber(*answer) : std::nullopt;
 }
 
+bool PlotCommands::checkSpan(std::string_view axis, double min, double max)
+{
+    if (min != max)
+        return true;
+    m_prompts.show({concat(axis, " Min and ", axis, " Max are both ", numberText(min),
+                           ", which leaves the axis no span."),
+                    {},
+                    {},
+                    MessageBox::Icon::Warning});
+    return false;
+}
+
 void PlotCommands::askAnalogEnd(std::string prompt, Setting<double>& end)
 {
     const auto answer = askNumber(std::move(prompt), end);
-    if (answer && !setAnalogEnd(end, *answer))
-        m_prompts.show({concat("Analog Min and Analog Max are both ", numberText(*answer),
-                               ", which leaves the axis no span."),
-                        {},
-                        {},
-                        MessageBox::Icon::Warning});
+    if (!answer)
+        return;
+    const bool isMin = &end == &m_ranges.AMIN;
+    if (checkSpan("Analog", isMin ? *answer : *m_ranges.AMIN, isMin ? *m_ranges.AMAX : *answer)) {
+        end = *answer;
+        m_plot.redraw();
+    }
 }
 
 void PlotCommands::askTimeEnd(std::string prompt, Setting<double>& end)

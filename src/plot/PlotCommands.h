@@ -70,8 +70,10 @@ public:
     void mnuCustomTime_Click();
     void mnuValueMask_Click();
 
-    /// Takes an end of the analog axis, unless the other end is the same; says whether it did.
-    bool setAnalogEnd(Setting<double>& end, double value);
+    /// Says whether an axis from `min` to `max` has a span; if not, tells the user that what was typed for it
+    /// is refused, and why. `axis` is "Analog" or "Time", as the boxes name its ends. Instructions, which
+    /// may set one end a line, take ends that meet.
+    bool checkSpan(std::string_view axis, double min, double max);
 
     /// Takes a number of grid lines, unless it is below 1.
     static void setGridLines(Setting<int>& lines, double count);

@@ -122,8 +122,9 @@ void Plot::addAxisInstructions(InstructionTable& table)
         table.add(entry.first, [this, command = entry.second](Argument) { (commands().*command)(); });
 
     Ranges& ranges = m_needs.ranges;
-    for (auto [keyword, end] : {std::pair("AMIN", &ranges.AMIN), std::pair("AMAX", &ranges.AMAX)})
-        table.add(keyword, [this, end](Argument a) { commands().setAnalogEnd(*end, a.number()); });
+    // Each end as sent: a device that moves its axis one end a line passes through ends that meet.
+    table.add("AMIN", redrawing(*this, ranges.AMIN));
+    table.add("AMAX", redrawing(*this, ranges.AMAX));
     table.add("AMUL", redrawing(*this, ranges.AMUL));
     table.add("AMSK", redrawing(*this, ranges.analogMask));
     table.add("XLBL", redrawing(*this, ranges.xLabel));

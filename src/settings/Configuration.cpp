@@ -7,6 +7,7 @@
 #include "platform/Number.h"
 #include "platform/Text.h"
 #include "plot/Plot.h"
+#include "plot/PlotCommands.h"
 #include "plot/Spans.h"
 #include "settings/RecordDecoder.h"
 
@@ -118,14 +119,14 @@ void Configuration::followSettings()
 void Configuration::OK_Click()
 {
     try {
-        applyAxes();
-        m_needs.plot.redraw();
+        if (applyAxes())
+            m_needs.plot.redraw();
     } catch (const Error&) {
         m_needs.reports.lstLog.add("An error occurred setting the scales");
     }
 }
 
-void Configuration::applyAxes()
+bool Configuration::applyAxes()
 {
     Ranges& ranges = m_needs.ranges;
     Spans& spans = m_needs.plot.spans();
@@ -138,11 +139,17 @@ void Configuration::applyAxes()
     };
     const double AMIN = analogLimit(spans.txtmin, 1);
     const double AMAX = analogLimit(spans.txtmax, 1000);
-    const double TMIN = checked(leadingNumber(*spans.txtTimeMin) * timeUnit);
-    const double TMAX = checked(leadingNumber(*spans.txtTimeMax) * timeUnit);
+    const double typedTMIN = leadingNumber(*spans.txtTimeMin);
+    const double typedTMAX = leadingNumber(*spans.txtTimeMax);
+    const double TMIN = checked(typedTMIN * timeUnit);
+    const double TMAX = checked(typedTMAX * timeUnit);
     const double AMUL = leadingNumber(*txtMult);
     const int gridLinesY = toInt16(leadingNumber(*txtALines));
     const int gridLinesX = toInt16(leadingNumber(*txtTLines));
+    // The boxes keep what was typed, so that the user can mend it.
+    PlotCommands& commands = m_needs.plot.commands();
+    if (!commands.checkSpan("Analog", AMIN, AMAX) || !commands.checkSpan("Time", typedTMIN, typedTMAX))
+        return false;
 
     ranges.mnuRealTime = chkRealTime;
     ranges.mnuLogY = logarithmic;
@@ -158,6 +165,7 @@ void Configuration::applyAxes()
     ranges.gridLinesX = gridLinesX;
     spans.showRanges();
     spans.listBoxes();
+    return true;
 }
 
 void Configuration::cmdColorSet_Click()

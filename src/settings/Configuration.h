@@ -76,7 +76,8 @@ public:
 
 private:
     void followSettings();
-    void applyAxes();
+    /// Says whether the page was applied: axes whose ends meet are refused.
+    bool applyAxes();
     void applyColours();
     void applyDataFormat();
     void applyMaxPoints();

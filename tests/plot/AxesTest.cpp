@@ -64,21 +64,93 @@ TEST_F(Chart, APromptTakesOnlyANumber)
     EXPECT_EQ(prompts.inputBoxes.back().text, "12.5");
 }
 
-TEST_F(Chart, TheAnalogAxisKeepsItsSpanAsTheTimeAxisDoes)
+TEST_F(Chart, EachAnalogEndIsTakenAsSent)
 {
-    // An axis whose ends meet left the plot blank without a word.
+    // Devices move their axis one end a line, and a restore of saved settings sends the maximum first.
     const Exchange steps[] = {
-        {"!AMAX 250\r!AMIN 250", "0,120 0,250"},
-        {"!AMIN 100\r!AMAX 100", "0,120 100,250"},
-        {"!SPAN 40,40", "0,120 100,250"},
-        {"!AMIN 0", "0,120 0,250"},
+        {"!AMIN 0\r!AMAX 100\r!AMIN 100\r!AMAX 200", "0,120 100,200"},
+        {"!AMIN 0\r!AMAX 100\r!AMAX 0\r!AMIN -100", "0,120 -100,0"},
+        {"!AMIN -50\r!AMAX 0\r!SSET neg\r!AMIN 0\r!AMAX 1000\r!GSET neg", "0,120 -50,0"},
+        {"!SPAN 40,40", "0,120 40,40"},
     };
     for (const auto& [lines, expected] : steps) {
         send(lines);
         EXPECT_EQ(spans(), expected) << lines;
     }
-    EXPECT_EQ(*plot().spans().cboASpans.text, "0,250");
+    EXPECT_EQ(*plot().spans().cboASpans.text, "40,40");
+}
 
+TEST_F(Chart, AnAxisWhoseEndsMeetIsDrawnAroundThem)
+{
+    // A tenth of the value either way, or at least 1; a decade on a logarithmic axis.
+    constexpr QRgb gridGreen = 0xFF008000;
+    const struct {
+        std::string_view lines;
+        double value;
+        std::pair<double, double> drawn;
+    } cases[] = {
+        {"!AMIN 40\r!AMAX 40", 40, {36, 44}},
+        {"!AMAX 0\r!AMIN 0", 0, {-1, 1}},
+        {"!LOGY ON\r!SPAN 10,10", 10, {1, 100}},
+        {"!LOGY ON\r!SPAN 0,1", 1, {0.1, 10}},
+    };
+    for (const auto& [lines, value, drawn] : cases) {
+        send(concat("!NEWP\r!PLOT ON\r", lines));
+        wait(1s);
+        send(numberText(value));
+        wait(1s);
+        send(numberText(value));
+        const Axes axes(ranges());
+        EXPECT_NEAR(axes.AMIN(), drawn.first, 1e-12) << lines;
+        EXPECT_NEAR(axes.AMAX(), drawn.second, 1e-12) << lines;
+        EXPECT_EQ(colourAt(1.5, value), black) << lines;
+        EXPECT_NE(colourAt(0.5, value), black) << lines;
+        const QImage image = picture();
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
+        EXPECT_NE(std::find(pixels, pixels + image.width() * image.height(), gridGreen),
+                  pixels + image.width() * image.height())
+            << lines;
+    }
+}
+
+TEST_F(Chart, TheAxisCommandsWorkOnTheAxisAsDrawnWhereItsEndsMeet)
+{
+    const Exchange steps[] = {
+        {"!DBLA", "0,120 36,52"},
+        {"!HLVA", "0,120 36,40"},
+        {"!SFTU", "0,120 37.6,45.6"},
+        {"!SFTD", "0,120 34.4,42.4"},
+    };
+    for (const auto& [command, expected] : steps) {
+        send(concat("!SPAN 40,40\r", command));
+        EXPECT_EQ(spans(), expected) << command;
+    }
+
+    send("!SPAN 40,40");
+    PlotView view(plot());
+    view.resize(1400, 950);
+    view.show();
+    const auto at = [&](double time, double value) { return pixelOf(time, value).toPoint(); };
+    QMouseEvent move(QEvent::MouseMove, at(30, 42), at(30, 42), Qt::NoButton, {}, {});
+    QApplication::sendEvent(view.childAt(5, 5), &move);
+    EXPECT_EQ(*plot().pointer().position, "30.00, 42.0");
+    // A pixel is a hundredth of a unit here.
+    const std::string heights = replyTo("!SEND (YA) (YP)");
+    EXPECT_NEAR(leadingNumber(before(heights, ' ')), 75, 0.2);
+    EXPECT_NEAR(leadingNumber(after(heights, ' ')), 210, 0.2);
+    QTest::mousePress(&view, Qt::LeftButton, Qt::ShiftModifier, at(90, 38));
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::ShiftModifier, at(30, 42));
+    EXPECT_EQ(std::pair(*ranges().TMIN, *ranges().TMAX), std::pair(30.0, 90.0));
+    EXPECT_NEAR(ranges().AMIN, 38, 0.01);
+    EXPECT_NEAR(ranges().AMAX, 42, 0.01);
+
+    // A plot area that follows the main plot's ends draws while they meet.
+    send("!SPAN 40,40\r!POBJ oPlot.P=0,50,,,a,a,a,a\r!POBJ P.DRAW=FREC 0,38,50,42,12");
+    EXPECT_THAT(takeLog(), testing::IsEmpty());
+}
+
+TEST_F(Chart, TheAxisDialogsRefuseEndsThatMeet)
+{
     prompts.typed = {"250", "0"};
     plot().commands().mnuAmin_Click();
     EXPECT_EQ(ranges().AMIN, 0);

@@ -77,6 +77,43 @@ TEST_F(OptionsDialog, ALogAxisChecksAndUsesTheTypedLimits)
     EXPECT_EQ(text("txtMult"), "1");
 }
 
+TEST_F(OptionsDialog, SetRefusesAnAxisWhoseEndsMeetAndKeepsWhatWasTyped)
+{
+    const struct {
+        const char* box;
+        QString typed;
+        std::string_view refusal;
+    } cases[] = {
+        {"txtmin", "250", "Analog Min and Analog Max are both 250, which leaves the axis no span."},
+        {"txtTimeMin", "120", "Time Min and Time Max are both 120, which leaves the axis no span."},
+    };
+    for (const auto& [box, typed, refusal] : cases) {
+        const std::string before = text(box);
+        type(box, typed);
+        type("txtMult", "3");
+        click("cmdOK");
+        ASSERT_FALSE(prompts.boxes.empty()) << box;
+        EXPECT_EQ(prompts.boxes.back().text, refusal);
+        EXPECT_EQ(text(box), toBytes(typed));
+        EXPECT_EQ(analogRange(), std::pair(0.0, 250.0));
+        EXPECT_EQ(*state().ranges.TMIN, 0);
+        EXPECT_EQ(*state().ranges.AMUL, 1);
+        type(box, toQString(before));
+    }
+
+    // In the unit that the boxes show.
+    click("optMin");
+    type("txtTimeMin", "2");
+    type("txtTimeMax", "2");
+    click("cmdOK");
+    EXPECT_EQ(prompts.boxes.back().text, "Time Min and Time Max are both 2, which leaves the axis no span.");
+    type("txtTimeMin", "1");
+    click("cmdOK");
+    EXPECT_EQ(prompts.boxes.size(), 3U);
+    EXPECT_EQ(std::pair(*state().ranges.TMIN, *state().ranges.TMAX), std::pair(60.0, 120.0));
+    EXPECT_EQ(*state().ranges.AMUL, 3);
+}
+
 TEST_F(OptionsDialog, ADroppedColourWaitsForSet)
 {
     QMimeData content;

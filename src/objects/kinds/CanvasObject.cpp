@@ -18,8 +18,10 @@ Axes CanvasObject::axes() const
 {
     const auto inForce = [](double own, double main) { return own == automatic ? main : own; };
     const auto [X1, Y1, X2, Y2] = numbers();
-    return {inForce(X1, m_ranges.TMIN), inForce(X2, m_ranges.TMAX), inForce(Y1, m_ranges.AMIN),
-            inForce(Y2, m_ranges.AMAX)};
+    // The main plot's ends as it draws them, so that an area that follows them draws while they meet.
+    const Axes main(m_ranges);
+    return {inForce(X1, main.TMIN()), inForce(X2, main.TMAX()), inForce(Y1, main.AMIN()),
+            inForce(Y2, main.AMAX())};
 }
 
 Target CanvasObject::drawingTarget()
