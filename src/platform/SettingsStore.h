@@ -16,11 +16,12 @@
 namespace orvandel {
 
 /// What outlives a run of the program: texts by section and name, both without regard to case, in a file
-/// that only its owner can read. A file that cannot be read as settings is left as it is: the store then
-/// starts empty, so that every reader gets its default, and keeps what is saved for this run only. A file
-/// that the program's user may not write, being read-only or another user's, is read and then left as it
-/// is in the same way. The store never writes a file that it would not read: one that has been spoilt since
-/// is left as it is too, and a value that would take the file past its limit is not saved.
+/// that only its owner can read. A name is found as the program spells it in the file, or as it is given. A
+/// file that cannot be read as settings is left as it is: the store then starts empty, so that every reader
+/// gets its default, and keeps what is saved for this run only. A file that the program's user may not write,
+/// being read-only or another user's, is read and then left as it is in the same way. The store never writes
+/// a file that it would not read: one that has been spoilt since is left as it is too, and a value that would
+/// take the file past its limit is not saved.
 ///
 /// A value that the program saves is written in its own form, which every copy of it has written, and every
 /// value is read by that form's grammar, as every copy has read it. A text that nothing writes may be read
@@ -117,11 +118,9 @@ private:
     /// Says whether that changed the file's text.
     static bool setIn(SettingsFileText& file, const Change& change);
     void store(Change change);
-    /// Reads the file again into `m_onDisk` where it has changed; says why it is no longer fit to read, or
-    /// nothing.
+    /// Where the file has changed, reads it again and takes it, with what has been saved since on top. Says
+    /// why it is no longer fit to read, or nothing; one that is not is left as it is.
     std::optional<std::string> reread();
-    /// Takes the file as it is on disk now, and what has been saved since on top.
-    void catchUp();
 
     std::string m_path;
     std::string m_leftAlone;
