@@ -89,7 +89,8 @@ void SettingsFileText::index()
         section->last = at;
         const auto equals = text.find('=', start);
         const auto name = withoutBlanks(text.substr(start, equals - start));
-        if (text[start] == ';' || equals == std::string_view::npos || name.empty())
+        // A ";" begins a comment, before the "=" as after it.
+        if (contains(name, ';') || equals == std::string_view::npos || name.empty())
             continue;
         const auto column = std::min(text.find_first_not_of(blanks, equals + 1), text.size());
         const auto comment = column + valueLength(text.substr(column));
