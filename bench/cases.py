@@ -247,6 +247,45 @@ def history():
             yield title, f"{seconds * 1000:.0f} ms", f"at most {target * 1000:.0f} ms", seconds <= target
 
 
+def kept_values(count, digits):
+    """A section of values that a macro has kept, of `count` lines."""
+    return b"[user]\n" + b"".join(b"n%0*d=%05d\n" % (digits, n, n % 100_000) for n in range(count))
+
+
+def save_row(title, lines, digits, instructions, last, target):
+    """From the instructions until the device has its answer and the file holds the last name: the median of
+    three, each with a program and a file of its own. The earlier copies took a minute over some."""
+    patience = 600
+
+    def once():
+        with Plotter(options.installed, screen, kept_values(lines, digits)) as program:
+            program.tell(*(f"!POBJ oMeter.M{n}={n % 10 * 10},{n // 10 * 10},10,10,0,1023,0,1023" for n in range(100)))
+            program.ask("ready")
+            size = program.store.stat().st_size
+
+            def saved():
+                program.tell(*instructions)
+                program.ask("done", patience)
+                give_up = time.monotonic() + patience
+                while last not in program.store.read_bytes():
+                    require(time.monotonic() < give_up, "the file was not saved")
+                    time.sleep(0.001)
+
+            return timed(saved), size
+
+    seconds, size = map(median, zip(*(once() for _ in range(3))))
+    title = f"{title}, into a file of {lines:,} lines ({size / 1e6:.1f} MB)"
+    return title, f"{seconds * 1000:.0f} ms", f"at most {target * 1000:.0f} ms", seconds <= target
+
+
+@case
+def save():
+    # The targets are what the release before the store wrote its file itself took here, 187 ms and 444 ms.
+    yield save_row("`!SSET` of a plot of 100 objects, then `!SEND done`", 100_000, 5, ["!SSET bench"], b"\nylbl=", 0.19)
+    new_names = [f"!SREG new{n},{n}" for n in range(200)]
+    yield save_row("200 new names by `!SREG`", 260_000, 6, new_names, b"\nnew199=199", 0.45)
+
+
 def relay_flood(relay, threads):
     """Seconds for the flood to cross from the device to the client."""
     received = bytearray(len(FLOOD))

@@ -118,14 +118,16 @@ class Screen:
 class Program:
     """One of the installed programs, in a copy of its folder, with settings of its own and a Device."""
 
-    def __init__(self, installed, name, title, **settings):
+    def __init__(self, installed, name, title, kept=b"", **settings):
+        """`kept` is more of the settings file, after its own section."""
         self.device = Device()
         self.home = Path(tempfile.mkdtemp(prefix="orvandel-bench-"))
         self.folder = Path(shutil.copytree(installed, self.home / "program"))
         settings |= {"port": -1, "porttext": self.device.path}
-        store = self.home / "Orvandel" / f"{title}.conf"
-        store.parent.mkdir()
-        store.write_text("[settings]\n" + "".join(f"{key}={value}\n" for key, value in settings.items()))
+        self.store = self.home / "Orvandel" / f"{title}.conf"
+        self.store.parent.mkdir()
+        own = "[settings]\n" + "".join(f"{key}={value}\n" for key, value in settings.items())
+        self.store.write_bytes(own.encode() + kept)
         private = dict.fromkeys(("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"), self.home)
         # With no session bus named, the desktop's bus library would start one for the screen, which outlives the
         # program and writes into this folder while it is being removed.
@@ -159,8 +161,8 @@ class Program:
 class Plotter(Program):
     """OrvandelV3, maximised and connected."""
 
-    def __init__(self, installed, screen):
-        super().__init__(installed, "OrvandelV3", "OrvandelV3", autoconnect=1, echo_on=0)
+    def __init__(self, installed, screen, kept=b""):
+        super().__init__(installed, "OrvandelV3", "OrvandelV3", kept, autoconnect=1, echo_on=0)
         self.screen = screen
 
     def connect(self):
@@ -173,12 +175,12 @@ class Plotter(Program):
     def tell(self, *lines):
         self.device.write("".join(line + "\r" for line in lines).encode())
 
-    def ask(self, value):
+    def ask(self, value, patience=PATIENCE):
         """The answer comes once everything sent before the question has been handled."""
         self.tell(f"!SEND {value}")
         answer = b""
         while not answer.endswith(b"\r"):
-            answer += (piece := self.device.read())
+            answer += (piece := self.device.read(patience))
             require(piece, "no answer: the program has disconnected or hangs")
         return answer.decode().strip()
 

@@ -39,6 +39,22 @@ void readStartupSettings(Application& app)
     app.state.macroFiles.StartUpMacT = stored.get("startupmac", "startup.vqm");
 }
 
+/// What the settings file keeps back in the run: a value that it would grow too large for, and all that is
+/// set while it cannot be read, which lasts in the status line until it can be written again.
+void reportHeldSettings(Application& app)
+{
+    app.store.refused.connect([&app](std::string_view why) { app.reports.ErrLog(why); });
+    app.store.heldBack.changed.connect([&app, shown = std::string()]() mutable {
+        if (!shown.empty())
+            app.reports.endLasting(std::exchange(shown, {}),
+                                   app.store.heldBack->empty()
+                                       ? concat("The settings are saved again: ", app.store.path())
+                                       : "");
+        if (!app.store.heldBack->empty())
+            shown = app.reports.showLasting(*app.store.heldBack);
+    });
+}
+
 void openNamedFile(Application& app, std::string_view name)
 {
     QGuiApplication::clipboard()->setText(toQPath(name));
@@ -79,6 +95,7 @@ void Form_Load(Application& app, const std::function<void(std::string_view)>& sh
     // It lasts as long as the run, since nothing set in it is kept.
     if (const auto& unread = app.store.leftAlone(); !unread.empty())
         app.reports.showLasting(unread);
+    reportHeldSettings(app);
     stage("Setting Options", [&] { readStartupSettings(app); });
     // The lists are filled by those who own them.
     showStatus("Populating");

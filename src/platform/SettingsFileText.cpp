@@ -1,6 +1,9 @@
 #include "platform/SettingsFileText.h"
 
+#include "platform/SettingsValue.h"
 #include "platform/Text.h"
+
+#include <utility>
 
 namespace orvandel {
 
@@ -9,6 +12,9 @@ namespace {
 constexpr std::string_view blanks = " \t";
 /// What some editors put before the first line of a UTF-8 file.
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+/// Line numbers count from the one before the file's first.
+constexpr std::size_t beforeFirst = 0;
+constexpr std::size_t afterLast = std::string::npos;
 
 std::string_view withoutEnd(std::string_view line)
 {
@@ -42,96 +48,129 @@ bool SettingsFileText::NoCaseLess::operator()(std::string_view a, std::string_vi
 }
 
 SettingsFileText::SettingsFileText(std::string_view content)
+    : m_lines(1)
+    , m_next(1, afterLast)
+    , m_size(content.size())
 {
     while (!content.empty()) {
         auto end = content.find_first_of("\r\n");
         end =
             end == std::string_view::npos ? content.size() : end + (content.substr(end, 2) == "\r\n" ? 2 : 1);
+        m_next[m_last] = m_lines.size();
+        m_last = m_lines.size();
         m_lines.emplace_back(content.substr(0, end));
+        m_next.push_back(afterLast);
+        if (m_lineEnd.empty() && hasEnd(m_lines.back()))
+            m_lineEnd = std::string_view(m_lines.back()).substr(withoutEnd(m_lines.back()).size());
         content.remove_prefix(end);
     }
+    if (m_lineEnd.empty())
+        m_lineEnd = "\n";
     index();
 }
 
 void SettingsFileText::index()
 {
-    m_sections.clear();
-    m_aboveSections = {};
+    // Lines before the first section belong to none: no reader finds them.
     Section* section = &m_aboveSections;
-    for (std::size_t at = 0; at < m_lines.size(); ++at) {
+    for (std::size_t at = 1; at < m_lines.size(); ++at) {
         const auto text = withoutEnd(m_lines[at]);
         const auto start = text.find_first_not_of(
-            blanks, at == 0 && text.starts_with(byteOrderMark) ? byteOrderMark.size() : 0);
+            blanks, at == 1 && text.starts_with(byteOrderMark) ? byteOrderMark.size() : 0);
         if (start == std::string_view::npos)
             continue;
         if (text[start] == '[') {
             section = &m_sections[std::string(withoutBlanks(before(text.substr(start + 1), ']')))];
-            section->end = at + 1;
+            section->last = at;
             continue;
         }
-        section->end = at + 1;
+        section->last = at;
         const auto equals = text.find('=', start);
-        if (equals == std::string_view::npos)
+        const auto name = withoutBlanks(text.substr(start, equals - start));
+        // A ";" begins a comment, before the "=" as after it.
+        if (contains(name, ';') || equals == std::string_view::npos || name.empty())
             continue;
-        const auto column = text.find_first_not_of(blanks, equals + 1);
-        section->values.insert_or_assign(std::string(withoutBlanks(text.substr(start, equals - start))),
-                                         Place{at, column == std::string_view::npos ? text.size() : column});
+        const auto column = std::min(text.find_first_not_of(blanks, equals + 1), text.size());
+        const auto comment = column + valueLength(text.substr(column));
+        const auto end = column + withoutBlanks(text.substr(column, comment - column)).size();
+        section->values.insert_or_assign(std::string(name), Place{at, column, end, comment});
     }
 }
 
-const SettingsFileText::Place* SettingsFileText::placeOf(std::string_view section,
-                                                         std::string_view name) const
+const SettingsFileText::Place* SettingsFileText::placeOf(std::string_view section, Name name) const
 {
     const auto inSection = m_sections.find(section);
     if (inSection == m_sections.end())
         return nullptr;
-    const auto found = inSection->second.values.find(name);
-    return found == inSection->second.values.end() ? nullptr : &found->second;
+    const auto& values = inSection->second.values;
+    auto found = values.find(name.spelt);
+    if (found == values.end())
+        found = values.find(name.given);
+    return found == values.end() ? nullptr : &found->second;
 }
 
-std::optional<std::string_view> SettingsFileText::find(std::string_view section, std::string_view name) const
+SettingsFileText::Place* SettingsFileText::placeOf(std::string_view section, Name name)
+{
+    return const_cast<Place*>(std::as_const(*this).placeOf(section, name));
+}
+
+std::optional<SettingsFileText::Found> SettingsFileText::find(std::string_view section, Name name) const
 {
     const auto* place = placeOf(section, name);
     if (!place)
         return {};
-    return withoutBlanks(withoutEnd(m_lines[place->line]).substr(place->column));
+    const auto line = withoutEnd(m_lines[place->line]);
+    return Found{withoutBlanks(line.substr(place->column)),
+                 line.substr(place->column, place->comment - place->column)};
 }
 
-void SettingsFileText::set(std::string_view section, std::string_view name, std::string_view form)
+void SettingsFileText::set(std::string_view section, Name name, std::string_view form)
 {
-    if (const auto* place = placeOf(section, name)) {
-        auto& line = m_lines[place->line];
-        const auto end = line.substr(withoutEnd(line).size());
-        line = concat(line.substr(0, place->column), form, end);
+    if (auto* place = placeOf(section, name)) {
+        const auto replaced = place->end - place->column;
+        m_size = m_size - replaced + form.size();
+        m_lines[place->line].replace(place->column, replaced, form);
+        place->end = place->column + form.size();
+        place->comment = place->comment - replaced + form.size();
         return;
     }
-    const auto newLine = concat(name, '=', form);
-    if (const auto inSection = m_sections.find(section); inSection != m_sections.end()) {
-        insert(inSection->second.end, newLine);
-    } else {
-        if (!m_lines.empty() && !withoutBlanks(withoutEnd(m_lines.back())).empty())
-            insert(m_lines.size(), {});
-        insert(m_lines.size(), concat('[', section, ']'));
-        insert(m_lines.size(), newLine);
+    auto inSection = m_sections.find(section);
+    if (inSection == m_sections.end()) {
+        if (!withoutBlanks(withoutEnd(m_lines[m_last])).empty())
+            insertAfter(m_last, {});
+        const auto header = insertAfter(m_last, concat('[', section, ']'));
+        inSection = m_sections.emplace(section, Section{.last = header}).first;
     }
-    index();
+    auto& into = inSection->second;
+    into.last = insertAfter(into.last, concat(name.spelt, '=', form));
+    const auto column = name.spelt.size() + 1;
+    into.values.emplace(name.spelt, Place{into.last, column, column + form.size(), column + form.size()});
 }
 
-void SettingsFileText::insert(std::size_t at, std::string text)
+std::size_t SettingsFileText::sizeAfterSetting(std::string_view section, Name name,
+                                               std::size_t formSize) const
 {
-    if (at > 0 && !hasEnd(m_lines[at - 1]))
-        m_lines[at - 1] += lineEnd();
-    text += lineEnd();
-    m_lines.insert(m_lines.begin() + std::ptrdiff_t(at), std::move(text));
+    if (const auto* place = placeOf(section, name))
+        return m_size - (place->end - place->column) + formSize;
+    // A blank line and the section's, the value's, and an end for the line before.
+    return m_size + section.size() + name.spelt.size() + formSize + 3 + 4 * m_lineEnd.size();
 }
 
-std::string_view SettingsFileText::lineEnd() const
+std::size_t SettingsFileText::insertAfter(std::size_t line, std::string text)
 {
-    for (const auto& line : m_lines) {
-        if (hasEnd(line))
-            return std::string_view(line).substr(withoutEnd(line).size());
+    if (line != beforeFirst && !hasEnd(m_lines[line])) {
+        m_lines[line] += m_lineEnd;
+        m_size += m_lineEnd.size();
     }
-    return "\n";
+    text += m_lineEnd;
+    m_size += text.size();
+    const auto added = m_lines.size();
+    m_lines.push_back(std::move(text));
+    m_next.push_back(m_next[line]);
+    m_next[line] = added;
+    if (m_last == line)
+        m_last = added;
+    return added;
 }
 
 std::vector<std::string> SettingsFileText::sectionsHolding(std::string_view name) const
@@ -152,8 +191,9 @@ bool SettingsFileText::holdsAboveSections(std::string_view name) const
 std::string SettingsFileText::content() const
 {
     std::string content;
-    for (const auto& line : m_lines)
-        content += line;
+    content.reserve(m_size);
+    for (auto at = m_next[beforeFirst]; at != afterLast; at = m_next[at])
+        content += m_lines[at];
     return content;
 }
 

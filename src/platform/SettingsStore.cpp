@@ -86,20 +86,20 @@ Judgement unreadable(const std::string& name, const std::string& path, std::stri
             .refusal = std::string(reason)};
 }
 
-constexpr std::string_view notLaidOut = "it is not laid out as settings are";
+constexpr std::string_view tooLarge = "it is larger than 4 MiB, which no settings are";
 
-/// Whether the file is text, and every section header in it is closed. Any other file is not the settings,
-/// and writing them into it would spoil it.
-bool laidOutAsSettings(std::string_view content)
+/// Why the content is not the settings, where it is not: the file is not text, or some section header in it
+/// is not closed. Writing the settings into such a file would spoil it.
+std::optional<std::string_view> whyNotSettings(std::string_view content)
 {
     if (contains(content, '\0'))
-        return false;
+        return "it holds no text";
     for (const auto line : splitLines(content)) {
         const auto text = trim(line);
         if (text.starts_with('[') && !contains(text, ']'))
-            return false;
+            return "it is not laid out as settings are";
     }
-    return true;
+    return {};
 }
 
 /// Why the program's user may not write the file, or nothing. Root may write any file, but one that is
@@ -137,12 +137,10 @@ Judgement judge(const std::string& name, const std::string& path)
         return unreadable(name, path, toBytes(file.errorString()));
     fstat(file.handle(), &status);
     if (status.st_size > largestSettings)
-        return unreadable(name, path, "it is larger than 4 MiB, which no settings are");
+        return unreadable(name, path, tooLarge);
     auto content = file.readAll().toStdString();
-    if (contains(content, '\0'))
-        return unreadable(name, path, "it holds no text");
-    if (!laidOutAsSettings(content))
-        return unreadable(name, path, notLaidOut);
+    if (const auto reason = whyNotSettings(content))
+        return unreadable(name, path, *reason);
     if (const auto reason = whyNotWritable(path, status))
         return {
             Judgement::Use::ReadOnly,
@@ -165,25 +163,26 @@ SettingsStore::Section::Section(SettingsStore& store, std::string group)
 
 std::string SettingsStore::Section::get(std::string_view name, std::string_view fallback) const
 {
-    const auto text = textIn(m_store->m_file, m_group, escaped(name));
+    const auto text = textIn(m_store->m_file, m_group, {escaped(name), name});
     return text ? toBytes(*text) : std::string(fallback);
 }
 
 std::optional<std::string> SettingsStore::Section::getExact(std::string_view name,
                                                             std::string_view fallback) const
 {
-    const auto text = textIn(m_store->m_file, m_group, escaped(name));
+    const auto text = textIn(m_store->m_file, m_group, {escaped(name), name});
     return text ? toExactBytes(*text) : std::string(fallback);
 }
 
 SettingsStore::WrittenText SettingsStore::Section::getAsWritten(std::string_view name,
                                                                 std::string_view fallback) const
 {
-    const auto form = m_store->m_file.find(m_group, escaped(name));
-    if (!form)
+    const auto found = m_store->m_file.find(m_group, {escaped(name), name});
+    if (!found)
         return {std::string(fallback)};
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(asWritten(bytesOf(*form)));
+    // Without state, so that a sequence left unfinished at the end is not UTF-8 either.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(asWritten(bytesOf(found->whole)));
     if (utf8.hasError())
         return {{}, WrittenText::Fault::NotUtf8};
     auto bytes = toExactBytes(text);
@@ -219,7 +218,8 @@ bool SettingsStore::Section::getBool(std::string_view name, bool fallback) const
 
 void SettingsStore::Section::save(std::string_view name, std::string_view text) const
 {
-    m_store->store({m_group, escaped(name), toQString(text)});
+    const auto qText = toQString(text);
+    m_store->store({m_group, escaped(name), std::string(name), qText, programForm(qText).toStdString()});
 }
 
 void SettingsStore::Section::saveNumber(std::string_view name, double number) const
@@ -270,32 +270,39 @@ SettingsStore::~SettingsStore()
 }
 
 std::optional<QString> SettingsStore::textIn(const SettingsFileText& file, std::string_view section,
-                                             std::string_view name)
+                                             SettingsFileText::Name name)
 {
-    const auto form = file.find(section, name);
-    if (!form)
-        return {};
-    if (auto text = fromProgramForm(bytesOf(*form)))
-        return text;
-    return QString::fromUtf8(asWritten(bytesOf(*form)));
+    const auto found = file.find(section, name);
+    return found ? readValue(bytesOf(found->value)) : std::nullopt;
 }
 
 bool SettingsStore::setIn(SettingsFileText& file, const Change& change)
 {
-    if (textIn(file, change.section, change.name) == change.text)
+    if (textIn(file, change.section, change.fileName()) == change.text)
         return false;
-    file.set(change.section, change.name, programForm(change.text).toStdString());
+    file.set(change.section, change.fileName(), change.form);
     return true;
 }
 
 void SettingsStore::store(Change change)
 {
-    if (!setIn(m_file, change) || !m_writesFile)
+    if (m_writesFile &&
+        m_file.sizeAfterSetting(change.section, change.fileName(), change.form.size()) > largestSettings) {
+        refused.notify(
+            concat("The value ", change.name,
+                   " is not saved: with it the settings file would be larger than 4 MiB, and could "
+                   "not be read"));
         return;
-    std::erase_if(m_unwritten, [&](const Change& earlier) {
-        return earlier.section == change.section && earlier.name == change.name;
-    });
-    m_unwritten.push_back(std::move(change));
+    }
+    m_differs = setIn(m_file, change) || m_differs;
+    if (!m_writesFile)
+        return;
+    // Saved even where the text is the one last read, since another copy of the program may have changed it.
+    const auto [at, isNew] = m_unwrittenAt.try_emplace({change.section, change.key}, m_unwritten.size());
+    if (isNew)
+        m_unwritten.push_back(std::move(change));
+    else
+        m_unwritten[at->second] = std::move(change);
     m_writeSoon.start(0);
 }
 
@@ -324,54 +331,76 @@ void SettingsStore::flush()
     if (!m_writesFile)
         return;
     if (m_unwritten.empty()) {
-        if (auto current = reread())
-            m_file = SettingsFileText(*current);
+        reread();
+        return;
+    }
+    // The file as it stands holds every value saved since.
+    if (!m_differs && stampOf(m_path) == m_stamp) {
+        m_unwritten.clear();
+        m_unwrittenAt.clear();
         return;
     }
     // Another copy of the program may be writing the file too. Should it hold the lock for long, the file is
     // written all the same, rather than not at all.
     QLockFile lock(toQPath(m_path + ".lock"));
     lock.tryLock(std::chrono::seconds(5));
-    const auto current = reread();
-    SettingsFileText file(current ? *current : m_file.content());
-    for (const auto& change : m_unwritten)
-        setIn(file, change);
-    if (file.content() != current) {
+    if (const auto reason = reread()) {
+        heldBack =
+            concat(named(m_path, m_path), " has changed and cannot be read (", *reason,
+                   "). It is left as it is, and what is set is kept for this run until it can be read.");
+        throw Error(concat("The settings could not be saved: ", m_path, " (", *reason, ")"));
+    }
+    if (m_file.size() > largestSettings)
+        throw Error(concat("The settings could not be saved: ", m_path, " (", tooLarge, ")"));
+    auto content = m_file.content();
+    if (content != m_onDisk) {
         try {
             // One that has gone meanwhile is made again for its owner alone.
             if (!stampOf(m_path))
                 createPrivately(m_path, m_path);
-            writeFile(m_path, file.content());
+            writeFile(m_path, content);
         } catch (const Error&) {
             throw Error("The settings could not be saved: " + m_path);
         }
-        m_onDisk = file.content();
+        m_onDisk = std::move(content);
         m_stamp = stampOf(m_path);
     }
-    m_file = std::move(file);
+    m_differs = false;
     m_unwritten.clear();
+    m_unwrittenAt.clear();
+    heldBack = "";
 }
 
 std::optional<std::string> SettingsStore::reread()
 {
     const auto stamp = stampOf(m_path);
     if (stamp && stamp == m_stamp)
-        return m_onDisk;
+        return {};
+    std::string content;
     struct stat status {};
-    if (stat(m_path.c_str(), &status) != 0)
-        return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
-    if (!S_ISREG(status.st_mode) || status.st_size > largestSettings)
-        return {};
-    try {
-        auto content = readFile(m_path);
-        if (!laidOutAsSettings(content))
-            return {};
-        m_onDisk = content;
-        m_stamp = stamp;
-        return content;
-    } catch (const Error&) {
-        return {};
+    if (stat(m_path.c_str(), &status) != 0) {
+        if (errno != ENOENT)
+            return std::strerror(errno);
+    } else if (!S_ISREG(status.st_mode)) {
+        return "it is not a regular file";
+    } else if (status.st_size > largestSettings) {
+        return std::string(tooLarge);
+    } else {
+        try {
+            content = readFile(m_path);
+        } catch (const Error& error) {
+            return error.what();
+        }
+        if (const auto reason = whyNotSettings(content))
+            return std::string(*reason);
     }
+    m_onDisk = std::move(content);
+    m_stamp = stamp;
+    m_file = SettingsFileText(m_onDisk);
+    for (const auto& change : m_unwritten)
+        setIn(m_file, change);
+    m_differs = !m_unwritten.empty();
+    return {};
 }
 
 } // namespace orvandel

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/Setting.h"
 #include "platform/SettingsFileText.h"
 #include "platform/TextFile.h"
 
 #include <QString>
 #include <QTimer>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,13 +16,16 @@
 namespace orvandel {
 
 /// What outlives a run of the program: texts by section and name, both without regard to case, in a file
-/// that only its owner can read. A file that cannot be read as settings is left as it is: the store then
-/// starts empty, so that every reader gets its default, and keeps what is saved for this run only. A file
-/// that the program's user may not write, being read-only or another user's, is read and then left as it
-/// is in the same way.
+/// that only its owner can read. A name is found as the program spells it in the file, or as it is given. A
+/// file that cannot be read as settings is left as it is: the store then starts empty, so that every reader
+/// gets its default, and keeps what is saved for this run only. A file that the program's user may not write,
+/// being read-only or another user's, is read and then left as it is in the same way. The store never writes
+/// a file that it would not read: one that has been spoilt since is left as it is too, and a value that would
+/// take the file past its limit is not saved.
 ///
-/// A value that the program saves is written in its own form, which every copy of it has written, and read
-/// back from that form. Any other line was written by a person, and is read as it stands.
+/// A value that the program saves is written in its own form, which every copy of it has written, and every
+/// value is read by that form's grammar, as every copy has read it. A text that nothing writes may be read
+/// as a person writes it instead.
 class SettingsStore {
 public:
     /// A text that a person keeps in the file and nothing writes, or why it cannot be taken as written.
@@ -84,32 +89,45 @@ public:
     /// or was not there. What a person set in it is then not known.
     const std::string& refusal() const { return m_refusal; }
 
+    /// Empty while what is saved reaches the file; otherwise why it does not, which is that the file has
+    /// become one that the program would not read. It is left as it is, and what is saved is kept, until a
+    /// write finds it fit again.
+    Setting<std::string> heldBack;
+    /// Says why a value is not saved: the file would then pass the limit beyond which it is not read.
+    Signal<std::string_view> refused;
+
     /// One of the program's own sections.
     Section section(std::string_view name = "Settings");
     /// A section whose name comes from outside. Whatever the name, it is none of the program's own.
     Section foreignSection(std::string_view name);
 
-    /// Changes reach the file by themselves when the event loop next runs; this writes now, and fails only
-    /// if that write does. It first reads the file again, so that what another program changed in it
-    /// meanwhile is kept, and what this one has saved goes on top. A file left alone is not written. A file
+    /// Changes reach the file by themselves when the event loop next runs; this writes now, and fails if
+    /// that write does, or if the file is held back. It first reads the file again, where it has changed, so
+    /// that what another program changed in it meanwhile is kept, and what this one has saved goes on top;
+    /// it writes only where that differs from the file as it stands. A file left alone is not written. A file
     /// written keeps its permissions, owner and group where it may.
     void flush();
 
 private:
     struct Change {
         std::string section;
+        /// The name as the program spells it in the file, and as it was given.
+        std::string key;
         std::string name;
         QString text;
+        std::string form;
+
+        SettingsFileText::Name fileName() const { return {key, name}; }
     };
 
     /// The text of a value in `file`, or nothing where it holds none.
     static std::optional<QString> textIn(const SettingsFileText& file, std::string_view section,
-                                         std::string_view name);
+                                         SettingsFileText::Name name);
     /// Says whether that changed the file's text.
     static bool setIn(SettingsFileText& file, const Change& change);
     void store(Change change);
-    /// The file as it is now, read again only where it has changed; nothing where it is no longer fit to
-    /// read.
+    /// Where the file has changed, reads it again and takes it, with what has been saved since on top. Says
+    /// why it is no longer fit to read, or nothing; one that is not is left as it is.
     std::optional<std::string> reread();
     /// Whether a section, as it is written in the file, is one that the program has asked for, or a foreign
     /// one, which it writes under names from outside.
@@ -127,11 +145,15 @@ private:
     bool m_writesFile = true;
     /// What the file held when it was last read or written, and what has been saved since.
     SettingsFileText m_file;
+    /// Something saved since then has changed its text.
+    bool m_differs = false;
     /// The file as it was then, and how it was then: while it is so, it need not be read again.
     std::string m_onDisk;
     std::optional<FileStamp> m_stamp;
-    /// What has been saved since the file was last written, a change for each value.
+    /// What has been saved since the file was last written, a change for each value, in the order of their
+    /// first saves, and where each value's change is.
     std::vector<Change> m_unwritten;
+    std::map<std::pair<std::string, std::string>, std::size_t> m_unwrittenAt;
     QTimer m_writeSoon;
 };
 

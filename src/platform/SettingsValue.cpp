@@ -28,11 +28,6 @@ bool isQuoted(QByteArrayView form)
     return form.size() >= 2 && form.front() == '"' && form.back() == '"';
 }
 
-bool isHexDigit(char16_t c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
 /// Each character that has an escape of one letter, and that letter.
 constexpr std::pair<char16_t, char> letterEscapes[] = {
     {u'\a', 'a'}, {u'\b', 'b'}, {u'\f', 'f'}, {u'\n', 'n'},  {u'\r', 'r'},
@@ -50,15 +45,171 @@ QString marked(const QString& text)
     return text.startsWith(u'@') ? u'@' + text : text;
 }
 
-std::optional<QString> unmarked(const QString& text)
+/// The characters that an escape of one letter reads as, which are more than the program writes.
+constexpr std::pair<char16_t, char> readEscapes[] = {
+    {u'\a', 'a'}, {u'\b', 'b'}, {u'\f', 'f'},  {u'\n', 'n'}, {u'\r', 'r'},  {u'\t', 't'},
+    {u'\v', 'v'}, {u'"', '"'},  {u'\\', '\\'}, {u'?', '?'},  {u'\'', '\''},
+};
+
+int digitOf(char c, int base)
 {
-    if (text.startsWith(u"@@"))
-        return text.sliced(1);
-    if (text.startsWith(nulMark) && text.endsWith(u')'))
-        return text.sliced(nulMark.size(), text.size() - nulMark.size() - 1);
-    if (text.startsWith(u'@'))
-        return {};
+    const int digit = c >= '0' && c <= '9'   ? c - '0'
+                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                             : base;
+    return digit < base ? digit : -1;
+}
+
+bool isHexDigit(char16_t c)
+{
+    return c < 0x80 && digitOf(char(c), 16) >= 0;
+}
+
+/// How many bytes at the start of `bytes` make one character of UTF-8, or 0 where they make none.
+qsizetype utf8Length(QByteArrayView bytes)
+{
+    const auto byte = [&](qsizetype at) { return at < bytes.size() ? uchar(bytes[at]) : 0; };
+    const auto follows = [&](qsizetype at, uchar low = 0x80, uchar high = 0xBF) {
+        return byte(at) >= low && byte(at) <= high;
+    };
+    const uchar lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return follows(1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const bool second = lead == 0xE0   ? follows(1, 0xA0)
+                            : lead == 0xED ? follows(1, 0x80, 0x9F)
+                                           : follows(1);
+        return second && follows(2) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const bool second = lead == 0xF0   ? follows(1, 0x90)
+                            : lead == 0xF4 ? follows(1, 0x80, 0x8F)
+                                           : follows(1);
+        return second && follows(2) && follows(3) ? 4 : 0;
+    }
+    return 0;
+}
+
+/// UTF-8 where the bytes are, and any other byte as the character of its own number, so that none is lost.
+QString decoded(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    text.clear();
+    for (qsizetype at = 0; at < bytes.size();) {
+        const auto length = utf8Length(bytes.sliced(at));
+        text += length == 0 ? QString(QChar(char16_t(uchar(bytes[at]))))
+                            : QString::fromUtf8(bytes.sliced(at, length));
+        at += std::max<qsizetype>(length, 1);
+    }
     return text;
+}
+
+/// Drops the blanks at the end of `text`, back to `keep`.
+void chopBlanks(QString& text, qsizetype keep)
+{
+    while (text.size() > keep && (text.back() == u' ' || text.back() == u'\t'))
+        text.chop(1);
+}
+
+/// The items that the commas outside double quotes part, each unescaped. Most values have one.
+QStringList itemsOf(QByteArrayView value)
+{
+    QStringList items;
+    QString item;
+    bool inQuotes = false;
+    bool quoted = false;
+    // Blanks at the end of an item are dropped back to here: those that an escape or quotes made are kept.
+    qsizetype keep = 0;
+    // A value that ends in a backslash, or in "\x", keeps its blanks before that.
+    bool endsInEscape = false;
+    qsizetype at = 0;
+    const auto skipBlanks = [&] {
+        while (at < value.size() && isBlank(value[at]))
+            ++at;
+        keep = item.size();
+    };
+    const auto number = [&](int base, char16_t first) {
+        char16_t code = first;
+        for (; at < value.size() && digitOf(value[at], base) >= 0; ++at)
+            code = char16_t(code * base + digitOf(value[at], base));
+        item += QChar(code);
+    };
+    skipBlanks();
+    while (at < value.size() && !endsInEscape) {
+        const char c = value[at];
+        if (c == '\\') {
+            if (++at == value.size()) {
+                endsInEscape = true;
+                break;
+            }
+            const char escape = value[at++];
+            const auto* letter = std::ranges::find(readEscapes, escape, &std::pair<char16_t, char>::second);
+            if (letter != std::end(readEscapes))
+                item += QChar(letter->first);
+            else if (escape == 'x' && at == value.size())
+                endsInEscape = true;
+            else if (escape == 'x' && digitOf(value[at], 16) >= 0)
+                number(16, 0);
+            else if (digitOf(escape, 8) >= 0)
+                number(8, char16_t(digitOf(escape, 8)));
+            keep = item.size();
+        } else if (c == '"') {
+            ++at;
+            quoted = true;
+            inQuotes = !inQuotes;
+            if (!inQuotes)
+                skipBlanks();
+        } else if (c == ',' && !inQuotes) {
+            if (!quoted)
+                chopBlanks(item, keep);
+            items.append(std::exchange(item, {}));
+            quoted = false;
+            ++at;
+            skipBlanks();
+        } else {
+            auto end = at + 1;
+            while (end < value.size() && !QByteArrayView("\\\",").contains(value[end]))
+                ++end;
+            item += decoded(value.sliced(at, end - at));
+            at = end;
+        }
+    }
+    if (!quoted && !endsInEscape)
+        chopBlanks(item, keep);
+    items.append(item);
+    return items;
+}
+
+/// How many arguments "@Name(...)" has, as they are parted by blanks.
+qsizetype argumentCount(QStringView text)
+{
+    const auto arguments = text.sliced(text.indexOf(u'(') + 1).chopped(1);
+    return 1 + arguments.count(u' ') + arguments.count(u')');
+}
+
+/// An item that begins with "@" may be marked: as a text, as bytes, as none, or as a value of a type that no
+/// text is.
+std::optional<QString> typed(const QString& item)
+{
+    if (!item.startsWith(u'@'))
+        return item;
+    if (item.endsWith(u')')) {
+        if (item.startsWith(u"@ByteArray("))
+            return decoded(item.sliced(11).chopped(1).toLatin1());
+        if (item.startsWith(nulMark))
+            return item.sliced(nulMark.size()).chopped(1);
+        if (item.startsWith(u"@Variant(") || item.startsWith(u"@DateTime(") || item == u"@Invalid()")
+            return {};
+        if ((item.startsWith(u"@Rect(") && argumentCount(item) == 4) ||
+            ((item.startsWith(u"@Size(") || item.startsWith(u"@Point(")) && argumentCount(item) == 2))
+            return QString();
+    }
+    return item.startsWith(u"@@") ? item.sliced(1) : item;
 }
 
 } // namespace
@@ -102,58 +253,34 @@ QByteArray programForm(const QString& text)
     return form;
 }
 
-std::optional<QString> fromProgramForm(QByteArrayView form)
+std::size_t valueLength(std::string_view rest)
 {
-    // Most values are plain words and numbers, which are their own form.
-    const bool isPlain = !form.startsWith('@') && !form.startsWith(' ') && !form.endsWith(' ') &&
-                         std::ranges::none_of(form, [](char c) {
-                             return uchar(c) < 0x20 || QByteArrayView("\\\";,=").contains(c);
-                         });
-    if (isPlain) {
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        QString text = utf8(form);
-        return utf8.hasError() ? std::nullopt : std::optional(std::move(text));
+    bool inQuotes = false;
+    std::size_t end = 0;
+    for (; end < rest.size(); ++end) {
+        if (rest[end] == '\\')
+            ++end;
+        else if (rest[end] == '"')
+            inQuotes = !inQuotes;
+        else if (rest[end] == ';' && !inQuotes)
+            break;
     }
-    const QByteArrayView inner = isQuoted(form) ? form.sliced(1, form.size() - 2) : form;
-    QString text;
-    qsizetype plainFrom = 0;
-    bool isUtf8 = true;
-    const auto takePlain = [&](qsizetype to) {
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        text += utf8(inner.sliced(plainFrom, to - plainFrom));
-        isUtf8 = isUtf8 && !utf8.hasError();
-    };
-    for (qsizetype at = 0; at < inner.size(); ++at) {
-        if (inner[at] != '\\')
-            continue;
-        takePlain(at);
-        if (++at == inner.size())
-            return {};
-        const char escape = inner[at];
-        const auto* letter = std::ranges::find(letterEscapes, escape, &std::pair<char16_t, char>::second);
-        if (escape == '0') {
-            text += QChar(0);
-        } else if (letter != std::end(letterEscapes)) {
-            text += QChar(letter->first);
-        } else if (escape == 'x') {
-            // The program numbers only control characters and hex digits, which take two digits at most.
-            const auto digits = std::min<qsizetype>(2, inner.size() - at - 1);
-            const auto number = inner.sliced(at + 1, digits).toByteArray();
-            const auto length = std::ranges::find_if_not(number, isHexDigit) - number.begin();
-            if (length == 0)
-                return {};
-            text += QChar(char16_t(number.first(length).toUShort(nullptr, 16)));
-            at += length;
-        } else {
-            return {};
-        }
-        plainFrom = at + 1;
+    return std::min(end, rest.size());
+}
+
+std::optional<QString> readValue(QByteArrayView value)
+{
+    const auto items = itemsOf(value);
+    if (items.size() == 1)
+        return typed(items.front());
+    // A list is its items, joined again, unless one of them is marked as a value of some other type.
+    QStringList texts;
+    for (const QString& item : items) {
+        if (item.startsWith(u'@') && !item.startsWith(u"@@"))
+            return QString();
+        texts.append(item.startsWith(u'@') ? item.sliced(1) : item);
     }
-    takePlain(inner.size());
-    auto unmarkedText = unmarked(text);
-    if (!isUtf8 || !unmarkedText || programForm(*unmarkedText) != form)
-        return {};
-    return unmarkedText;
+    return texts.join(u',');
 }
 
 QByteArray asWritten(QByteArrayView form)

@@ -1,6 +1,8 @@
 #include "platform/SettingsStore.h"
 
+#include "platform/Error.h"
 #include "platform/Text.h"
+#include "platform/TextFile.h"
 #include "support/Files.h"
 
 #include <QSettings>
@@ -76,6 +78,26 @@ std::string nameOf(std::size_t index)
     return "text" + std::to_string(index);
 }
 
+/// A value as the earlier copies read it, through QSettings: a list, as it read one with commas, joined.
+std::optional<std::string> readEarlier(const std::string& path, std::string_view key)
+{
+    const QSettings earlier(QString::fromStdString(path), QSettings::IniFormat);
+    const QVariant value = earlier.value(toQString(key));
+    if (!value.isValid())
+        return {};
+    return toBytes(value.typeId() == QMetaType::QStringList ? value.toStringList().join(',')
+                                                            : value.toString());
+}
+
+/// Makes a file whose last line is `line`, in section "Settings", and says how the store reads its value.
+std::optional<std::string> readNow(const std::string& path, std::string_view line)
+{
+    writeFile(path, concat("[settings]\nvalue=", line));
+    SettingsStore store(path);
+    const auto text = store.section().get("value", "<none>");
+    return text == "<none>" ? std::nullopt : std::optional(text);
+}
+
 } // namespace
 
 TEST(SettingsStore, WhatTheProgramSavesAndWhatItsEarlierCopiesSavedReadsBackAsItWas)
@@ -96,36 +118,117 @@ TEST(SettingsStore, WhatTheProgramSavesAndWhatItsEarlierCopiesSavedReadsBackAsIt
         for (std::size_t i = 0; i < texts.size(); ++i)
             EXPECT_EQ(store.foreignSection("Snap").get(nameOf(i)), texts[i]) << file << ' ' << nameOf(i);
     }
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(readEarlier(root / "now.conf", "named.snap/" + nameOf(i)), texts[i]) << nameOf(i);
 }
 
-TEST(SettingsStore, ALineThatTheProgramWouldNotHaveWrittenIsReadAsItStands)
+// A line that a person wrote reads as the earlier copies read it, so that a file kept by hand means what it
+// meant before: the baud rate of "baud=7 ; 19200" is 7.
+TEST(SettingsStore, EveryValueReadsAsTheEarlierCopiesReadIt)
 {
     const struct {
         std::string_view line;
-        std::string_view text;
+        std::optional<std::string_view> text;
     } cases[] = {
-        {"k;9Zq#77", "k;9Zq#77"},
-        {"x ; no comment", "x ; no comment"},
-        {"C:\\dir", "C:\\dir"},
-        {"pa\"ss", "pa\"ss"},
-        {"\"abc", "\"abc"},
-        {"ab\\", "ab\\"},
-        {"\\x41", "\\x41"},
-        {"@ByteArray(xy)", "@ByteArray(xy)"},
-        {"@Variant(x)", "@Variant(x)"},
-        {"caf\xC3\xA9", "caf\xE9"},
+        {"7 ; 19200", "7"},
+        {"3;7 bits", "3"},
+        {"k;9Zq#77", "k"},
+        {"\"a;b\" ; both", "a;b"},
+        {"a\\;b", "ab"},
+        {"# no comment", "# no comment"},
+        {"C:\\dir", "C:ir"},
+        {"C:\\\\dir", "C:\\dir"},
+        {"\\tab", "\tab"},
+        {"\\x41\\101", "AA"},
+        {"pa\"ss", "pass"},
+        {"\"abc", "abc"},
+        {"ab  \\", "ab  "},
         {"  a , b ,c  ", "a,b,c"},
         {"\" a , b \"", " a , b "},
+        {"a,@@b", "a,@b"},
+        {"a,@b", ""},
+        {"@@x", "@x"},
+        {"@String(a,b)", ""},
+        {"@ByteArray(xy)", "xy"},
+        {"@Rect(1 2 3 4)", ""},
+        {"@Rect(1 2)", "@Rect(1 2)"},
+        {"@Invalid()", {}},
+        {"@Variant(x)", {}},
+        {"caf\xC3\xA9", "caf\xE9"},
         {"\"\"", ""},
         {"", ""},
     };
     for (const auto& [line, text] : cases) {
         SCOPED_TRACE(line);
         const TemporaryFolder root;
+        EXPECT_EQ(readNow(root / "now.conf", line), text);
+        EXPECT_EQ(readEarlier(root / "now.conf", "settings/value"), text) << "as the earlier copies read it";
+
+        // A value never runs on into the next line, as a quote or a backslash left open at its end once made
+        // it.
         SettingsStore store(root.write("store.conf", concat("[settings]\nvalue=", line, "\nnext=2\n")));
-        EXPECT_EQ(store.section().get("value"), text);
-        EXPECT_EQ(store.section().getAsWritten("value", "none").text, text);
-        EXPECT_EQ(store.section().get("next"), "2") << "the line ends where it ends";
+        EXPECT_EQ(store.section().get("value", "<none>"), text.value_or("<none>"));
+        EXPECT_EQ(store.section().get("next"), "2");
+    }
+}
+
+TEST(SettingsStore, AnyLineReadsAsTheEarlierCopiesReadIt)
+{
+    // Pieces that mean something to the grammar, and whole characters of UTF-8, which no escape may part.
+    const std::string_view pieces[] = {"\\",
+                                       "\"",
+                                       ";",
+                                       ",",
+                                       "@",
+                                       " ",
+                                       "\t",
+                                       "x",
+                                       "0",
+                                       "7",
+                                       "f",
+                                       "A",
+                                       "(",
+                                       ")",
+                                       "=",
+                                       " \xC3\xA9",
+                                       " \xE2\x82\xAC",
+                                       "\\x",
+                                       "@@",
+                                       "\\0",
+                                       "@String("};
+    std::mt19937 dice(37);
+    const TemporaryFolder root;
+    for (int made = 0; made < 1000; ++made) {
+        std::string line;
+        for (auto count = dice() % 12; count > 0; --count)
+            line += pieces[dice() % std::size(pieces)];
+        SCOPED_TRACE(line);
+        // The earlier copies kept what they had read of a file, so each is another.
+        const auto path = root / concat("now", std::to_string(made), ".conf");
+        const auto now = readNow(path, line);
+        ASSERT_EQ(now, readEarlier(path, "settings/value"));
+    }
+}
+
+// A byte that is not UTF-8 stands for itself, wherever it is; in a value that nothing writes it lets the
+// value be read as nothing.
+TEST(SettingsStore, NoByteIsLostAtTheEndOfAValue)
+{
+    const std::string_view lines[] = {"caf\xE9",
+                                      "Pass\xE9",
+                                      "abc\xE2\x82",
+                                      "key \xE9",
+                                      "a\xE9"
+                                      "b",
+                                      "\xFF"};
+    for (const auto line : lines) {
+        SCOPED_TRACE(line);
+        const TemporaryFolder root;
+        SettingsStore store(root.write("store.conf", concat("[settings]\nvalue=", line, " ; comment\n")));
+        EXPECT_EQ(store.section().get("value"), line);
+        const auto written = store.section().getAsWritten("value", "none");
+        EXPECT_EQ(written.fault, Fault::NotUtf8);
+        EXPECT_EQ(written.text, "");
     }
 }
 
@@ -184,12 +287,12 @@ TEST(SettingsStore, SectionsAndNamesOfAnyCaseAreOneAndAreWrittenAsTheFileSpellsT
     }
 }
 
-TEST(SettingsStore, AWriteChangesOnlyTheLinesOfTheValuesThatItChanges)
+TEST(SettingsStore, AWriteChangesOnlyTheValuesThatItChanges)
 {
     const TemporaryFolder root;
     const std::string byHand =
-        "; kept by hand\r\n[Settings]\r\ndefaultpassword=k;9Zq#77\r\nstartupmac=C:\\dir\r\n"
-        "odd line\r\nqueue= \"3000\"\r\n\r\n[User]\r\nMyVal=42";
+        "; kept by hand\r\n[Settings]\r\ndefaultpassword=k;9Zq#77\r\nstartupmac=C:\\\\dir ; mine\r\n"
+        "odd line\r\nqueue= \"3000\"\r\nbaud=7 ; 19200\r\n\r\n[User]\r\nMyVal=42";
     const auto path = root.write("store.conf", byHand);
     SettingsStore store(path);
     store.section().save("startupmac", "C:\\dir");
@@ -201,12 +304,13 @@ TEST(SettingsStore, AWriteChangesOnlyTheLinesOfTheValuesThatItChanges)
     store.section("User").save("myval", "43");
     store.section("User").save("Other", "x");
     store.section("Buttons").save("Cap0", "New Plot");
+    store.section("User").save("Third", "y");
     store.flush();
     EXPECT_EQ(
         root.read("store.conf"),
-        "; kept by hand\r\n[Settings]\r\ndefaultpassword=k;9Zq#77\r\nstartupmac=C:\\dir\r\nodd line\r\n"
-        "queue= \"3000\"\r\nbaud=\"a;b\"\r\n\r\n[User]\r\nMyVal=43\r\nother=x\r\n\r\n[buttons]\r\ncap0=New "
-        "Plot\r\n");
+        "; kept by hand\r\n[Settings]\r\ndefaultpassword=k;9Zq#77\r\nstartupmac=C:\\\\dir ; mine\r\nodd "
+        "line\r\nqueue= \"3000\"\r\nbaud=\"a;b\" ; 19200\r\n\r\n[User]\r\nMyVal=43\r\nother=x\r\nthird=y\r\n"
+        "\r\n[buttons]\r\ncap0=New Plot\r\n");
 }
 
 TEST(SettingsStore, TwoCopiesOfTheProgramKeepEachOthersValues)
@@ -226,6 +330,70 @@ TEST(SettingsStore, TwoCopiesOfTheProgramKeepEachOthersValues)
     EXPECT_EQ(later.section().get("Port"), "4");
     EXPECT_EQ(later.section().get("Baud"), "5");
     EXPECT_EQ(later.section().getAsWritten("DefaultPassword", "").text, "mine");
+
+    // A save is weighed against the file as it stands, not as this copy last saw it.
+    second.section().save("Port", "5");
+    second.flush();
+    first.section().save("Port", "4");
+    first.flush();
+    EXPECT_EQ(SettingsStore(root / "store.conf").section().get("Port"), "4");
+}
+
+// The store never writes over a file that it would not read, nor one that it would not read again.
+TEST(SettingsStore, ASaveLeavesAFileSpoiltSinceAsItIsAndKeepsWhatItHolds)
+{
+    const std::string content = "[settings]\nport=3\n[mine]\nnote=kept by hand\n";
+    const struct {
+        std::string_view what;
+        std::string spoilt;
+        std::string_view reason;
+    } cases[] = {
+        {"an unclosed section", content + "[todo\n", "it is not laid out as settings are"},
+        {"a NUL", content + std::string("; \0\n", 4), "it holds no text"},
+        {"5 MiB of comment", content + "; " + std::string(5 << 20, 'x') + "\n", "larger than 4 MiB"},
+    };
+    for (const auto& [what, spoilt, reason] : cases) {
+        SCOPED_TRACE(what);
+        const TemporaryFolder root;
+        SettingsStore store(root.write("store.conf", content));
+        int told = 0;
+        store.heldBack.changed.connect([&] { ++told; });
+        root.write("store.conf", spoilt);
+        store.section().save("Port", "4");
+        EXPECT_THAT([&] { store.flush(); }, testing::Throws<Error>());
+        store.section().save("Baud", "5");
+        EXPECT_THAT([&] { store.flush(); }, testing::Throws<Error>());
+        EXPECT_EQ(root.read("store.conf"), spoilt);
+        EXPECT_THAT(*store.heldBack,
+                    testing::AllOf(testing::HasSubstr(root / "store.conf"), testing::HasSubstr(reason)));
+        EXPECT_EQ(told, 1) << "it is said once";
+        EXPECT_EQ(store.section().get("Port"), "4");
+
+        // Once it can be read again, what was held goes on top of what the user wrote meanwhile.
+        root.write("store.conf", content + "[more]\nx=1\n");
+        store.flush();
+        EXPECT_EQ(*store.heldBack, "");
+        EXPECT_EQ(root.read("store.conf"),
+                  "[settings]\nport=4\nbaud=5\n[mine]\nnote=kept by hand\n[more]\nx=1\n");
+    }
+}
+
+TEST(SettingsStore, AValueThatWouldTakeTheFilePastItsLimitIsNotSaved)
+{
+    const TemporaryFolder root;
+    SettingsStore store(root / "store.conf");
+    std::vector<std::string> refusals;
+    store.refused.connect([&](std::string_view why) { refusals.emplace_back(why); });
+    const std::string large(1'000'000, 'x');
+    for (int i = 0; i < 5; ++i)
+        store.section("User").save("big" + std::to_string(i), large);
+    store.flush();
+    EXPECT_THAT(refusals, testing::ElementsAre(testing::HasSubstr("big4")));
+    EXPECT_EQ(store.section("User").get("big4", "none"), "none");
+
+    SettingsStore later(root / "store.conf");
+    EXPECT_EQ(later.leftAlone(), "");
+    EXPECT_EQ(later.section("User").get("big3"), large);
 }
 
 // A value written by hand outside the section that is read is no value at all, but its reader may say so.
