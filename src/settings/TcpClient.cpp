@@ -26,6 +26,8 @@ constexpr Milliseconds listenAgain = 100ms;
 /// The gateway does not hear an address again for half a second after a connection of it that ended without
 /// a password.
 constexpr Milliseconds hearAgain = 600ms;
+/// How soon a connection that follows one of ours is tried again, when the gateway was not listening yet.
+constexpr Milliseconds tryAgainAfter = 250ms;
 
 /// How many bytes at the end could be the beginning of `text`.
 std::size_t begunAtEnd(std::string_view bytes, std::string_view text)
@@ -45,7 +47,8 @@ std::size_t noticeBegunAtEnd(std::string_view bytes)
 } // namespace
 
 TcpClient::TcpClient(Clock& clock)
-    : m_timeout(clock, [this] { handleTimeout(); })
+    : m_clock(clock)
+    , m_timeout(clock, [this] { handleTimeout(); })
     , m_release(clock, [this] { releasePartialNotice(); })
     , m_leavePatience(clock, [this] { hasLeft(); })
     , m_redial(clock, [this] { dial(); })
@@ -72,6 +75,8 @@ void TcpClient::open(std::string_view host, std::uint16_t port, std::string pass
     m_port = port;
     m_password = std::move(password);
     m_phase = Phase::AwaitingLeave;
+    const double now = m_clock.elapsed();
+    m_triesUntil = m_leaving ? now + std::chrono::duration<double>(patience).count() : now;
     if (!m_leaving)
         dial();
 }
@@ -307,6 +312,8 @@ void TcpClient::startRelaying()
 
 void TcpClient::handleError()
 {
+    if (mayTryAgain())
+        return tryAgain();
     const std::string reason = toBytes(m_socket->errorString());
     if (m_phase == Phase::Connecting)
         return end(Ending::Unreachable, reason);
@@ -319,6 +326,30 @@ void TcpClient::handleError()
         end(Ending::Fault, reason);
     if (waiting() > 0)
         received.notify();
+}
+
+/// Where the last connection was ours, the gateway may not be listening again yet, or whatever lies between
+/// may have found it not listening and hung up on us before it said a word.
+bool TcpClient::mayTryAgain() const
+{
+    if (m_clock.elapsed() >= m_triesUntil)
+        return false;
+    const auto error = m_socket->error();
+    if (m_phase == Phase::Connecting)
+        return error == QAbstractSocket::ConnectionRefusedError;
+    return m_phase == Phase::AwaitingVerdict && error == QAbstractSocket::RemoteHostClosedError &&
+           m_gathered.isEmpty() && m_socket->bytesAvailable() == 0;
+}
+
+void TcpClient::tryAgain()
+{
+    QTcpSocket* socket = std::exchange(m_socket, nullptr);
+    socket->disconnect(&m_owner);
+    socket->abort();
+    socket->deleteLater();
+    m_timeout.stop();
+    m_phase = Phase::AwaitingLeave;
+    m_redial.startOnce(tryAgainAfter);
 }
 
 void TcpClient::handleTimeout()

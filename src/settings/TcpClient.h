@@ -61,6 +61,8 @@ private:
     void endLateVerdict();
     void startRelaying();
     void handleError();
+    bool mayTryAgain() const;
+    void tryAgain();
     void handleTimeout();
     void end(Ending ending, const std::string& reason = {});
     std::string take(std::size_t count);
@@ -69,6 +71,7 @@ private:
 
     /// Owns the sockets. Each connection has its own, so nothing of an old one can reach a new one.
     QObject m_owner;
+    const Clock& m_clock;
     QTcpSocket* m_socket = nullptr;
     Phase m_phase = Phase::Closed;
     Timer m_timeout;
@@ -82,6 +85,8 @@ private:
     bool m_leftUnheard = false;
     Timer m_leavePatience;
     Timer m_redial;
+    /// A connection that follows one of ours is tried again until then, by the clock's elapsed seconds.
+    double m_triesUntil = 0;
     /// The verdict did not come in time, and the link is in use without it; should it come all the same, it
     /// is taken out of the stream rather than left to spoil the line that follows it.
     bool m_verdictLate = false;
