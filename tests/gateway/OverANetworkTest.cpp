@@ -11,6 +11,7 @@
 #include "support/Widgets.h"
 
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTest>
 
 namespace orvandel {

@@ -1,90 +1,153 @@
 #include "support/DelayingProxy.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
 namespace orvandel {
 
-DelayingProxy::Way::Way(QTcpSocket& to, std::chrono::milliseconds delay)
-    : m_to(to)
-    , m_delay(delay)
-{
-    m_timer.setSingleShot(true);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&m_timer, &QTimer::timeout, [this] { deliver(); });
-    QObject::connect(&to, &QTcpSocket::connected, [this] { deliver(); });
-}
+namespace {
 
-void DelayingProxy::Way::carry(std::optional<QByteArray> bytes)
-{
-    m_queue.emplace_back(std::chrono::steady_clock::now() + m_delay, std::move(bytes));
-    if (!m_timer.isActive())
-        deliver();
-}
+using Delay = std::chrono::milliseconds;
 
-void DelayingProxy::Way::deliver()
-{
-    if (m_to.state() != QAbstractSocket::ConnectedState) {
-        if (m_to.state() == QAbstractSocket::UnconnectedState && !m_queue.empty() && !m_queue.back().second)
-            m_queue.clear();
-        return;
+/// One direction of one connection. Nothing passes before `to` is connected.
+class Way {
+public:
+    Way(QTcpSocket& to, Delay delay)
+        : m_to(to)
+        , m_delay(delay)
+    {
+        m_timer.setSingleShot(true);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { deliver(); });
+        QObject::connect(&to, &QTcpSocket::connected, [this] { deliver(); });
     }
-    const auto now = std::chrono::steady_clock::now();
-    while (!m_queue.empty() && m_queue.front().first <= now) {
-        auto bytes = std::move(m_queue.front().second);
-        m_queue.pop_front();
-        if (!bytes) {
-            m_to.disconnectFromHost();
-            m_queue.clear();
+
+    /// Bytes, or with nothing the close of the end that sends them.
+    void carry(std::optional<QByteArray> bytes)
+    {
+        m_queue.emplace_back(std::chrono::steady_clock::now() + m_delay, std::move(bytes));
+        if (!m_timer.isActive())
+            deliver();
+    }
+
+private:
+    void deliver()
+    {
+        if (m_to.state() != QAbstractSocket::ConnectedState) {
+            // A server that never answered has nothing to be told.
+            if (m_to.state() == QAbstractSocket::UnconnectedState && !m_queue.empty() &&
+                !m_queue.back().second)
+                m_queue.clear();
             return;
         }
-        m_to.write(*bytes);
+        const auto now = std::chrono::steady_clock::now();
+        while (!m_queue.empty() && m_queue.front().first <= now) {
+            auto bytes = std::move(m_queue.front().second);
+            m_queue.pop_front();
+            if (!bytes) {
+                m_queue.clear();
+                return m_to.disconnectFromHost();
+            }
+            m_to.write(*bytes);
+        }
+        if (!m_queue.empty())
+            m_timer.start(std::chrono::ceil<Delay>(m_queue.front().first - now));
     }
-    if (!m_queue.empty()) {
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(m_queue.front().first - now);
-        m_timer.start(wait);
-    }
-}
 
-DelayingProxy::Connection::Connection(QTcpSocket* accepted, std::chrono::milliseconds delay)
-    : client(accepted)
-    , up(server, delay)
-    , down(*client, delay)
-{
-    QObject::connect(client.get(), &QTcpSocket::readyRead, [this] { up.carry(client->readAll()); });
-    QObject::connect(&server, &QTcpSocket::readyRead, [this] { down.carry(server.readAll()); });
-    QObject::connect(client.get(), &QTcpSocket::disconnected, [this] { up.carry(std::nullopt); });
-    QObject::connect(&server, &QTcpSocket::disconnected, [this] { down.carry(std::nullopt); });
-    // A server that does not answer shows at the client as a close.
-    QObject::connect(&server, &QTcpSocket::errorOccurred, [this] {
-        if (server.state() == QAbstractSocket::UnconnectedState)
-            down.carry(std::nullopt);
-    });
-}
+    QTcpSocket& m_to;
+    Delay m_delay;
+    std::deque<std::pair<std::chrono::steady_clock::time_point, std::optional<QByteArray>>> m_queue;
+    QTimer m_timer;
+};
 
-DelayingProxy::Connection::~Connection()
-{
-    // Its sockets say that they close as they go, to the ways that have gone before them.
-    client->disconnect();
-    server.disconnect();
-}
-
-DelayingProxy::DelayingProxy(quint16 serverPort, std::chrono::milliseconds delay)
-    : m_serverPort(serverPort)
-    , m_delay(delay)
-{
-    QObject::connect(&m_listener, &QTcpServer::newConnection, [this] { accept(); });
-    m_listener.listen(QHostAddress::LocalHost);
-}
-
-DelayingProxy::~DelayingProxy() = default;
-
-void DelayingProxy::accept()
-{
-    while (QTcpSocket* client = m_listener.nextPendingConnection()) {
-        client->setParent(nullptr);
-        auto& connection = *m_connections.emplace_back(std::make_unique<Connection>(client, m_delay));
-        QTimer::singleShot(m_delay, Qt::PreciseTimer, &connection.server, [this, &connection] {
-            connection.server.connectToHost(QHostAddress::LocalHost, m_serverPort);
+struct Connection {
+    Connection(QTcpSocket* accepted, Delay delay)
+        : client(accepted)
+        , up(server, delay)
+        , down(*client, delay)
+    {
+        QObject::connect(client.get(), &QTcpSocket::readyRead, [this] { up.carry(client->readAll()); });
+        QObject::connect(&server, &QTcpSocket::readyRead, [this] { down.carry(server.readAll()); });
+        QObject::connect(client.get(), &QTcpSocket::disconnected, [this] { up.carry(std::nullopt); });
+        QObject::connect(&server, &QTcpSocket::disconnected, [this] { down.carry(std::nullopt); });
+        // A server that does not answer shows at the client as a close.
+        QObject::connect(&server, &QTcpSocket::errorOccurred, [this] {
+            if (server.state() == QAbstractSocket::UnconnectedState)
+                down.carry(std::nullopt);
         });
     }
+
+    ~Connection()
+    {
+        // Its sockets say that they close as they go, to the ways that have gone before them.
+        client->disconnect();
+        server.disconnect();
+    }
+
+    std::unique_ptr<QTcpSocket> client;
+    QTcpSocket server;
+    Way up;
+    Way down;
+};
+
+} // namespace
+
+class DelayingProxy::Relay {
+public:
+    Relay(quint16 serverPort, Delay delay)
+        : m_serverPort(serverPort)
+        , m_delay(delay)
+    {
+        QObject::connect(&m_listener, &QTcpServer::newConnection, [this] { accept(); });
+        m_listener.listen(QHostAddress::LocalHost);
+    }
+
+    quint16 port() const { return m_listener.serverPort(); }
+
+private:
+    void accept()
+    {
+        while (QTcpSocket* client = m_listener.nextPendingConnection()) {
+            client->setParent(nullptr);
+            auto& connection = *m_connections.emplace_back(std::make_unique<Connection>(client, m_delay));
+            QTimer::singleShot(m_delay, Qt::PreciseTimer, &connection.server, [this, &connection] {
+                connection.server.connectToHost(QHostAddress::LocalHost, m_serverPort);
+            });
+        }
+    }
+
+    quint16 m_serverPort;
+    Delay m_delay;
+    QTcpServer m_listener;
+    std::vector<std::unique_ptr<Connection>> m_connections;
+};
+
+DelayingProxy::DelayingProxy(quint16 serverPort, std::chrono::milliseconds delay)
+    : m_context(new QObject)
+{
+    m_context->moveToThread(&m_thread);
+    QObject::connect(&m_thread, &QThread::finished, m_context, &QObject::deleteLater);
+    m_thread.start();
+    QMetaObject::invokeMethod(
+        m_context,
+        [&] {
+            m_relay = std::make_unique<Relay>(serverPort, delay);
+            m_port = m_relay->port();
+        },
+        Qt::BlockingQueuedConnection);
+}
+
+DelayingProxy::~DelayingProxy()
+{
+    QMetaObject::invokeMethod(
+        m_context, [&] { m_relay.reset(); }, Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
 }
 
 } // namespace orvandel

@@ -1,61 +1,32 @@
 #pragma once
 
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QTimer>
+#include <QThread>
 
 #include <chrono>
-#include <deque>
 #include <memory>
-#include <optional>
-#include <vector>
 
 namespace orvandel {
 
 /// Stands on loopback between the program and a server as a network between two computers would: the
 /// connection, the bytes each way and each end's close all arrive `delay` late, in the order sent. Once one
-/// end has closed, it closes the other, as proxies do.
+/// end has closed, it closes the other, as proxies do. It runs on a thread of its own, so that what it
+/// carries moves on while the server is busy, as on a network.
 class DelayingProxy {
 public:
     DelayingProxy(quint16 serverPort, std::chrono::milliseconds delay);
     ~DelayingProxy();
+    DelayingProxy(const DelayingProxy&) = delete;
+    DelayingProxy& operator=(const DelayingProxy&) = delete;
 
-    quint16 port() const { return m_listener.serverPort(); }
+    quint16 port() const { return m_port; }
 
 private:
-    /// One direction of one connection. Nothing passes before `to` is connected.
-    class Way {
-    public:
-        Way(QTcpSocket& to, std::chrono::milliseconds delay);
-        /// Bytes, or with nothing the close of the end that sends them.
-        void carry(std::optional<QByteArray> bytes);
-        void deliver();
+    class Relay;
 
-    private:
-        using Due = std::chrono::steady_clock::time_point;
-
-        QTcpSocket& m_to;
-        std::chrono::milliseconds m_delay;
-        std::deque<std::pair<Due, std::optional<QByteArray>>> m_queue;
-        QTimer m_timer;
-    };
-
-    struct Connection {
-        Connection(QTcpSocket* client, std::chrono::milliseconds delay);
-        ~Connection();
-
-        std::unique_ptr<QTcpSocket> client;
-        QTcpSocket server;
-        Way up;
-        Way down;
-    };
-
-    void accept();
-
-    quint16 m_serverPort;
-    std::chrono::milliseconds m_delay;
-    QTcpServer m_listener;
-    std::vector<std::unique_ptr<Connection>> m_connections;
+    QThread m_thread;
+    QObject* m_context;
+    std::unique_ptr<Relay> m_relay;
+    quint16 m_port = 0;
 };
 
 } // namespace orvandel
