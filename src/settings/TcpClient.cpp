@@ -180,7 +180,8 @@ std::size_t TcpClient::waiting() const
 {
     if (m_phase == Phase::AwaitingVerdict)
         return 0;
-    const qint64 inSocket = m_phase == Phase::Relaying ? m_socket->bytesAvailable() : 0;
+    // While a late verdict is looked for, all that has arrived is gathered first.
+    const qint64 inSocket = m_phase == Phase::Relaying && !m_verdictLate ? m_socket->bytesAvailable() : 0;
     return std::size_t(m_gathered.size() + inSocket) - m_lateTail;
 }
 
