@@ -20,7 +20,9 @@ namespace orvandel {
 /// A connection that is closed here is left in good order: the gateway is told that nothing more comes, and
 /// the next connection is made only once the gateway has closed the old one, since until then it does not
 /// listen. A gateway that was left before it could hear the password turns the address away for a moment,
-/// which the next connection waits out.
+/// which the next connection waits out; and one that is not listening yet, or that whatever lies between
+/// found not listening, is tried again for a while. A verdict that comes only after the wait, from a gateway
+/// that stalled, is still taken out of the stream.
 class TcpClient {
 public:
     enum class Ending { Unreachable, Refused, ClosedByPeer, Fault };
