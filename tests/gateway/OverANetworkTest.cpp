@@ -24,6 +24,8 @@ enum class Asking { AutoConnect, StartupMacro, Both, TwiceInARow };
 struct Row {
     std::chrono::milliseconds delay;
     Asking asking;
+    /// How long the gateway seems to stop as it answers the password.
+    std::chrono::milliseconds stall = 0ms;
 };
 
 std::string nameOf(const Row& row)
@@ -51,8 +53,8 @@ public:
         gateway.settings.txtLocalPort = std::to_string(gatewayPort);
         press("cmdConnect");
         press("cmdListen");
-        if (row.delay > 0ms)
-            proxy.emplace(gatewayPort, row.delay);
+        if (row.delay > 0ms || row.stall > 0ms)
+            proxy.emplace(gatewayPort, row.delay, row.stall);
 
         const bool autoConnect = row.asking == Asking::AutoConnect || row.asking == Asking::Both;
         const bool macro = row.asking != Asking::AutoConnect;
@@ -128,6 +130,19 @@ TEST(OverANetwork, TheProgramEndsConnectedHoweverItsStartAsksForTheLink)
         start.device.write("!SEND [1,+,2]\r");
         EXPECT_EQ(start.device.readLine(), "3");
     }
+}
+
+// The program waits ten seconds for the verdict, and then takes the gateway for a plain server; the verdict
+// that comes after that has the device's first line right behind it.
+TEST(OverANetwork, AGatewayThatStallsAsItLetsTheProgramInLosesNoLine)
+{
+    SystemClock clock;
+    Start start(clock, {.delay = 5ms, .asking = Asking::AutoConnect, .stall = 11s});
+    ASSERT_TRUE(eventually([&] { return start.isConnected(); }));
+    start.device.write("!SEND [1,+,2]\r");
+    EXPECT_EQ(start.device.readLine(), "3");
+    start.device.write("!SEND [2,+,2]\r");
+    EXPECT_EQ(start.device.readLine(), "4");
 }
 
 } // namespace

@@ -17,9 +17,10 @@ using Delay = std::chrono::milliseconds;
 /// One direction of one connection. Nothing passes before `to` is connected.
 class Way {
 public:
-    Way(QTcpSocket& to, Delay delay)
+    Way(QTcpSocket& to, Delay delay, Delay stall = Delay(0))
         : m_to(to)
         , m_delay(delay)
+        , m_stall(stall)
     {
         m_timer.setSingleShot(true);
         m_timer.setTimerType(Qt::PreciseTimer);
@@ -30,7 +31,10 @@ public:
     /// Bytes, or with nothing the close of the end that sends them.
     void carry(std::optional<QByteArray> bytes)
     {
-        m_queue.emplace_back(std::chrono::steady_clock::now() + m_delay, std::move(bytes));
+        auto due = std::chrono::steady_clock::now() + m_delay + std::exchange(m_stall, Delay(0));
+        if (!m_queue.empty())
+            due = std::max(due, m_queue.back().first);
+        m_queue.emplace_back(due, std::move(bytes));
         if (!m_timer.isActive())
             deliver();
     }
@@ -61,15 +65,16 @@ private:
 
     QTcpSocket& m_to;
     Delay m_delay;
+    Delay m_stall;
     std::deque<std::pair<std::chrono::steady_clock::time_point, std::optional<QByteArray>>> m_queue;
     QTimer m_timer;
 };
 
 struct Connection {
-    Connection(QTcpSocket* accepted, Delay delay)
+    Connection(QTcpSocket* accepted, Delay delay, Delay stall)
         : client(accepted)
         , up(server, delay)
-        , down(*client, delay)
+        , down(*client, delay, stall)
     {
         QObject::connect(client.get(), &QTcpSocket::readyRead, [this] { up.carry(client->readAll()); });
         QObject::connect(&server, &QTcpSocket::readyRead, [this] { down.carry(server.readAll()); });
@@ -99,9 +104,10 @@ struct Connection {
 
 class DelayingProxy::Relay {
 public:
-    Relay(quint16 serverPort, Delay delay)
+    Relay(quint16 serverPort, Delay delay, Delay stall)
         : m_serverPort(serverPort)
         , m_delay(delay)
+        , m_stall(stall)
     {
         QObject::connect(&m_listener, &QTcpServer::newConnection, [this] { accept(); });
         m_listener.listen(QHostAddress::LocalHost);
@@ -114,7 +120,8 @@ private:
     {
         while (QTcpSocket* client = m_listener.nextPendingConnection()) {
             client->setParent(nullptr);
-            auto& connection = *m_connections.emplace_back(std::make_unique<Connection>(client, m_delay));
+            auto& connection =
+                *m_connections.emplace_back(std::make_unique<Connection>(client, m_delay, m_stall));
             QTimer::singleShot(m_delay, Qt::PreciseTimer, &connection.server, [this, &connection] {
                 connection.server.connectToHost(QHostAddress::LocalHost, m_serverPort);
             });
@@ -123,11 +130,13 @@ private:
 
     quint16 m_serverPort;
     Delay m_delay;
+    Delay m_stall;
     QTcpServer m_listener;
     std::vector<std::unique_ptr<Connection>> m_connections;
 };
 
-DelayingProxy::DelayingProxy(quint16 serverPort, std::chrono::milliseconds delay)
+DelayingProxy::DelayingProxy(quint16 serverPort, std::chrono::milliseconds delay,
+                             std::chrono::milliseconds stall)
     : m_context(new QObject)
 {
     m_context->moveToThread(&m_thread);
@@ -136,7 +145,7 @@ DelayingProxy::DelayingProxy(quint16 serverPort, std::chrono::milliseconds delay
     QMetaObject::invokeMethod(
         m_context,
         [&] {
-            m_relay = std::make_unique<Relay>(serverPort, delay);
+            m_relay = std::make_unique<Relay>(serverPort, delay, stall);
             m_port = m_relay->port();
         },
         Qt::BlockingQueuedConnection);

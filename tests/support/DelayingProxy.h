@@ -13,7 +13,10 @@ namespace orvandel {
 /// carries moves on while the server is busy, as on a network.
 class DelayingProxy {
 public:
-    DelayingProxy(quint16 serverPort, std::chrono::milliseconds delay);
+    /// The server's first answer on each connection, and all that follows it, can be held back `stall` as
+    /// well, as if the server had stopped for a while.
+    DelayingProxy(quint16 serverPort, std::chrono::milliseconds delay,
+                  std::chrono::milliseconds stall = std::chrono::milliseconds(0));
     ~DelayingProxy();
     DelayingProxy(const DelayingProxy&) = delete;
     DelayingProxy& operator=(const DelayingProxy&) = delete;
