@@ -46,6 +46,14 @@ void Reports::listAndShow(std::string_view message)
     showStatus(message);
 }
 
+void Reports::listInPlaceOf(const std::string& shown, std::string_view message)
+{
+    auto entry = concat(timeOfDay(timeMask), ' ', message);
+    lstLog.add(entry);
+    if (*status == shown)
+        status = std::move(entry);
+}
+
 std::string Reports::listFailure(std::string_view failure)
 {
     auto entry = concat(timeOfDay(timeMask), ' ', failure);

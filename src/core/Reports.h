@@ -25,6 +25,9 @@ public:
     void showStatus(std::string_view message);
     /// Adds `message` to the log list as it is, and shows it in the status line.
     void listAndShow(std::string_view message);
+    /// Adds `message` to the log list with the time, as a failure is listed but unmarked, and shows it in the
+    /// status line in place of `shown` if that is still there.
+    void listInPlaceOf(const std::string& shown, std::string_view message);
     /// Lists a failure that goes on, such as a log that cannot be written, and keeps it in the status line,
     /// before any newer message, until endLasting(). Returns the entry to end it by.
     std::string showLasting(std::string_view failure);

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include <poll.h>
+#include <sys/socket.h>
 
 namespace orvandel {
 
@@ -12,6 +13,11 @@ bool hasHungUp(int handle)
     while (::poll(&watched, 1, 0) < 0 && errno == EINTR)
         ;
     return (watched.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+void stopSending(int handle)
+{
+    ::shutdown(handle, SHUT_WR);
 }
 
 } // namespace orvandel

@@ -7,4 +7,8 @@ namespace orvandel {
 /// much it still holds to be read; a socket closed in good order is not.
 bool hasHungUp(int handle);
 
+/// Tells the other end of a connected socket that nothing more will come, while what it sends can still be
+/// read, so that its own close can be waited for.
+void stopSending(int handle);
+
 } // namespace orvandel

@@ -86,6 +86,11 @@ void SavedPasswords::startIsOver()
     m_keyringShut = false;
 }
 
+void SavedPasswords::askAgain()
+{
+    m_keyringShut = false;
+}
+
 void SavedPasswords::save(std::string_view name, std::string_view password, std::string_view what)
 {
     if (password.empty() && m_unread.contains(name))

@@ -33,6 +33,9 @@ public:
 
     /// From now on each load asks the keyring, since the user may have unlocked it.
     void startIsOver();
+    /// The user asks for what needs a password himself, so a keyring that gave none during the start is
+    /// asked once more; if it gives none again, the rest of the start still does not ask it.
+    void askAgain();
 
 private:
     bool isInKeyring(std::string_view name) const;

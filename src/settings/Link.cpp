@@ -38,6 +38,7 @@ Link::Link(const Needs& needs)
     , lblRX(needs.clock)
     , lblTX(needs.clock)
     , m_prompts(needs.prompts)
+    , m_passwords(needs.passwords)
     , m_port(needs.SerialComm)
     , m_reports(needs.reports)
     , m_buffer(needs.rawdatain)
@@ -58,9 +59,10 @@ Link::~Link() = default;
 void Link::mnuConnect_Click()
 {
     if (mnuConnect)
-        disconnect();
-    else
-        connect();
+        return disconnect();
+    // He may have unlocked the keyring since it last gave nothing, however long the start still runs.
+    m_passwords.askAgain();
+    connect();
 }
 
 void Link::connect(Queue queue)
@@ -196,6 +198,7 @@ void Link::openSerial(Queue queue)
     }
     m_handshaking = settings.chkRts;
     lblconnected = LampColour::Green;
+    reportConnected(concat("Connected on ", *settings.cboCom));
 }
 
 void Link::closeSerial()
@@ -212,7 +215,7 @@ void Link::failSerial(const std::string& reason, bool locked)
     constexpr std::string_view notAvailable =
         "The selected port is not available.Please check the selected Port under 'Configuration'";
     disconnect();
-    m_reports.ErrLog(reason);
+    reportEnding(reason);
     m_prompts.beep();
     // A lock file is a cause that the user can mend, once he knows which file it is.
     m_failureNotice.post({
@@ -233,6 +236,7 @@ void Link::watchGateway()
     m_tcp->welcomed.connect([this] {
         lblStatus = "Passed... Connected";
         lblconnected = LampColour::Green;
+        reportConnected("TCP Connected");
     });
     m_tcp->ended.connect([this](TcpClient::Ending ending, const std::string& reason) {
         // After a mere fault the link counts as connected still, and the next send opens it again.
@@ -287,10 +291,23 @@ void Link::tcpClosed()
 void Link::endTcp(std::string status, std::string message, const std::string& reason)
 {
     // The box is answered once; the log and the status line keep saying when the link ended, and why.
-    m_reports.ErrLog(reason.empty() ? status : concat(status, ": ", reason));
+    reportEnding(reason.empty() ? status : concat(status, ": ", reason));
     lblStatus = std::move(status);
     lblconnected = LampColour::Red;
     m_failureNotice.post({.text = std::move(message), .detail = reason, .icon = MessageBox::Icon::Warning});
+}
+
+void Link::reportEnding(std::string_view failure)
+{
+    m_reports.ErrLog(failure);
+    m_endingShown = *m_reports.status;
+}
+
+// Once the link is up again, its ending is no longer news; but a newer message of another kind stays.
+void Link::reportConnected(std::string_view how)
+{
+    if (!m_endingShown.empty())
+        m_reports.listInPlaceOf(std::exchange(m_endingShown, {}), how);
 }
 
 } // namespace orvandel

@@ -38,7 +38,7 @@ public:
     explicit Link(const Needs& needs);
     ~Link() override;
 
-    /// Connects or disconnects. A failure is shown to the user, not thrown.
+    /// Connects or disconnects, for the user. A failure is shown to him, not thrown.
     void mnuConnect_Click();
     /// Connects afresh. Over TCP this returns at once, and what is sent waits for the gateway's verdict.
     void connect(Queue queue = Queue::Clear);
@@ -94,8 +94,12 @@ private:
     void TCPSend(std::string_view strSend);
     void tcpClosed();
     void endTcp(std::string status, std::string message, const std::string& reason);
+    /// Lists the failure, and shows it until the link is up again.
+    void reportEnding(std::string_view failure);
+    void reportConnected(std::string_view how);
 
     Prompts& m_prompts;
+    SavedPasswords& m_passwords;
     SerialPort& m_port;
     Reports& m_reports;
     InputBuffer& m_buffer;
@@ -110,6 +114,8 @@ private:
     bool m_dtrThrottled = false;
 
     Notice m_failureNotice;
+    /// The status line's text for the link's last ending, until it is up again.
+    std::string m_endingShown;
 };
 
 } // namespace orvandel

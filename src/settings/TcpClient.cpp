@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "platform/GatewayProtocol.h"
+#include "platform/HangUp.h"
 #include "platform/Text.h"
 
 #include <QNetworkProxy>
@@ -16,30 +17,53 @@ constexpr qint64 mostWaiting = 4 << 20;
 constexpr qint64 mostUnsent = 4 << 20;
 /// A peer that has sent this much without a verdict is not going to give one.
 constexpr qsizetype mostBeforeVerdict = 64 << 10;
-/// How long the beginning of a notice waits for the rest of it.
+/// How long the beginning of a notice, or of a late verdict, waits for the rest of it.
 constexpr Milliseconds noticePatience = 100ms;
+/// How long the peer of a connection closed here has to close it too.
+constexpr Milliseconds leavePatience = 2s;
+/// The gateway listens again as soon as it has closed a connection; this is for a machine under load.
+constexpr Milliseconds listenAgain = 100ms;
+/// The gateway does not hear an address again for half a second after a connection of it that ended without
+/// a password.
+constexpr Milliseconds hearAgain = 600ms;
+/// How soon a connection that follows one of ours is tried again, when the gateway was not listening yet.
+constexpr Milliseconds tryAgainAfter = 250ms;
 
-/// How many bytes at the end could be the beginning of the time-out notice.
-std::size_t noticeBegunAtEnd(std::string_view bytes)
+/// How many bytes at the end could be the beginning of `text`.
+std::size_t begunAtEnd(std::string_view bytes, std::string_view text)
 {
-    for (std::size_t length = std::min(bytes.size(), gatewayTimeoutNotice.size() - 1); length > 0; --length) {
-        if (bytes.ends_with(gatewayTimeoutNotice.substr(0, length)))
+    for (std::size_t length = std::min(bytes.size(), text.size() - 1); length > 0; --length) {
+        if (bytes.ends_with(text.substr(0, length)))
             return length;
     }
     return 0;
 }
 
+std::size_t noticeBegunAtEnd(std::string_view bytes)
+{
+    return begunAtEnd(bytes, gatewayTimeoutNotice);
+}
+
 } // namespace
 
 TcpClient::TcpClient(Clock& clock)
-    : m_timeout(clock, [this] { handleTimeout(); })
+    : m_clock(clock)
+    , m_timeout(clock, [this] { handleTimeout(); })
     , m_release(clock, [this] { releasePartialNotice(); })
+    , m_leavePatience(clock, [this] { hasLeft(); })
+    , m_redial(clock, [this] { dial(); })
+    , m_lateRelease(clock, [this] {
+        endLateVerdict();
+        received.notify();
+    })
 {
 }
 
 TcpClient::~TcpClient()
 {
     close();
+    // Nobody is left to wait for the peer.
+    delete std::exchange(m_leaving, nullptr);
 }
 
 void TcpClient::open(std::string_view host, std::uint16_t port, std::string password)
@@ -47,7 +71,20 @@ void TcpClient::open(std::string_view host, std::uint16_t port, std::string pass
     close();
     m_gathered.clear();
     m_partialReleased = false;
+    m_host = std::string(host);
+    m_port = port;
     m_password = std::move(password);
+    m_phase = Phase::AwaitingLeave;
+    const double now = m_clock.elapsed();
+    m_triesUntil = m_leaving ? now + std::chrono::duration<double>(patience).count() : now;
+    if (!m_leaving)
+        dial();
+}
+
+void TcpClient::dial()
+{
+    if (m_phase != Phase::AwaitingLeave)
+        return;
     m_phase = Phase::Connecting;
     m_timeout.startOnce(patience);
 
@@ -60,38 +97,92 @@ void TcpClient::open(std::string_view host, std::uint16_t port, std::string pass
     QObject::connect(m_socket, &QTcpSocket::readyRead, &m_owner, [this] {
         if (m_phase == Phase::AwaitingVerdict)
             gatherVerdict();
+        else if (m_verdictLate)
+            gatherLateVerdict();
         received.notify();
     });
-    m_socket->connectToHost(toQString(host), port);
+    m_socket->connectToHost(toQString(m_host), m_port);
 }
 
 void TcpClient::close()
 {
     if (!isOpen())
         return;
+    m_redial.stop();
+    m_release.stop();
+    m_timeout.stop();
+    endLateVerdict();
+    m_heldBack.clear();
+    const Phase phase = std::exchange(m_phase, Phase::Closed);
+    if (phase == Phase::AwaitingLeave)
+        return;
     QTcpSocket* socket = std::exchange(m_socket, nullptr);
     socket->disconnect(&m_owner);
-    if (m_phase != Phase::Relaying) {
+    if (phase != Phase::Relaying) {
         m_gathered.clear();
     } else {
         // A notice that has begun will not end now.
         m_gathered.prepend(QByteArray::fromStdString(std::exchange(m_partialNotice, {})));
         m_gathered += socket->readAll();
     }
-    m_release.stop();
     socket->flush();
+    leave(socket);
+}
+
+// Until the gateway has closed its end, it does not listen, so a new connection would be refused.
+void TcpClient::leave(QTcpSocket* socket)
+{
+    delete std::exchange(m_leaving, nullptr);
+    const auto state = socket->state();
+    const bool ended = socket->error() != QAbstractSocket::UnknownSocketError;
+    if (ended || (state != QAbstractSocket::ConnectedState && state != QAbstractSocket::ConnectingState &&
+                  state != QAbstractSocket::HostLookupState)) {
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    m_leaving = socket;
+    m_leftUnheard = false;
+    QObject::connect(socket, &QTcpSocket::readyRead, &m_owner, [socket] { socket->readAll(); });
+    QObject::connect(socket, &QTcpSocket::disconnected, &m_owner, [this] { hasLeft(); });
+    QObject::connect(socket, &QTcpSocket::errorOccurred, &m_owner, [this] { hasLeft(); });
+    if (state == QAbstractSocket::ConnectedState) {
+        stopSendingOn(socket);
+    } else {
+        // It goes without its password, which the gateway holds against the address for a moment.
+        QObject::connect(socket, &QTcpSocket::connected, &m_owner, [this, socket] {
+            m_leftUnheard = true;
+            stopSendingOn(socket);
+        });
+    }
+    m_leavePatience.startOnce(leavePatience);
+}
+
+void TcpClient::stopSendingOn(QTcpSocket* socket)
+{
+    stopSending(int(socket->socketDescriptor()));
+}
+
+void TcpClient::hasLeft()
+{
+    if (!m_leaving)
+        return;
+    m_leavePatience.stop();
+    QTcpSocket* socket = std::exchange(m_leaving, nullptr);
+    socket->disconnect(&m_owner);
     socket->abort();
     socket->deleteLater();
-    m_phase = Phase::Closed;
-    m_timeout.stop();
-    m_heldBack.clear();
+    if (m_phase == Phase::AwaitingLeave)
+        m_redial.startOnce(m_leftUnheard ? hearAgain : listenAgain);
 }
 
 std::size_t TcpClient::waiting() const
 {
     if (m_phase == Phase::AwaitingVerdict)
         return 0;
-    return std::size_t(m_gathered.size() + (m_phase == Phase::Relaying ? m_socket->bytesAvailable() : 0));
+    // While a late verdict is looked for, all that has arrived is gathered first.
+    const qint64 inSocket = m_phase == Phase::Relaying && !m_verdictLate ? m_socket->bytesAvailable() : 0;
+    return std::size_t(m_gathered.size() + inSocket) - m_lateTail;
 }
 
 // The gateway's notice has no line end, and the device's data goes on after it, so left in the stream it
@@ -146,7 +237,8 @@ void TcpClient::releasePartialNotice()
 
 void TcpClient::write(std::string_view bytes)
 {
-    if (m_socket->bytesToWrite() + qint64(m_heldBack.size()) > mostUnsent)
+    const qint64 unsent = m_socket ? m_socket->bytesToWrite() : 0;
+    if (unsent + qint64(m_heldBack.size()) > mostUnsent)
         throw Error("The gateway is not taking what is sent to it");
     if (m_phase == Phase::Relaying)
         m_socket->write(bytes.data(), qint64(bytes.size()));
@@ -179,6 +271,39 @@ void TcpClient::gatherVerdict()
     }
 }
 
+// A gateway that stalled while it checked the password answers once it goes on, and its device's first
+// line follows the verdict at once.
+void TcpClient::gatherLateVerdict()
+{
+    const QByteArray arrived = m_socket->readAll();
+    m_gathered += arrived;
+    m_lateLookedAt += std::size_t(arrived.size());
+    const std::string_view text(m_gathered.constData(), std::size_t(m_gathered.size()));
+    const std::size_t welcome = text.find(gatewayWelcome);
+    if (const std::size_t refusal = text.find(gatewayRefusal); refusal < welcome) {
+        m_gathered.remove(qsizetype(refusal), gatewayRefusal.size());
+        return end(Ending::Refused);
+    }
+    if (welcome != std::string_view::npos) {
+        m_gathered.remove(qsizetype(welcome), gatewayWelcome.size());
+        endLateVerdict();
+        return welcomed.notify();
+    }
+    if (m_lateLookedAt > std::size_t(mostBeforeVerdict))
+        return endLateVerdict();
+    m_lateTail = std::max(begunAtEnd(text, gatewayWelcome), begunAtEnd(text, gatewayRefusal));
+    if (m_lateTail > 0)
+        m_lateRelease.startOnce(noticePatience);
+}
+
+void TcpClient::endLateVerdict()
+{
+    m_verdictLate = false;
+    m_lateTail = 0;
+    m_lateLookedAt = 0;
+    m_lateRelease.stop();
+}
+
 void TcpClient::startRelaying()
 {
     m_phase = Phase::Relaying;
@@ -188,6 +313,8 @@ void TcpClient::startRelaying()
 
 void TcpClient::handleError()
 {
+    if (mayTryAgain())
+        return tryAgain();
     const std::string reason = toBytes(m_socket->errorString());
     if (m_phase == Phase::Connecting)
         return end(Ending::Unreachable, reason);
@@ -202,13 +329,40 @@ void TcpClient::handleError()
         received.notify();
 }
 
+/// Where the last connection was ours, the gateway may not be listening again yet, or whatever lies between
+/// may have found it not listening and hung up on us before it said a word.
+bool TcpClient::mayTryAgain() const
+{
+    if (m_clock.elapsed() >= m_triesUntil)
+        return false;
+    const auto error = m_socket->error();
+    if (m_phase == Phase::Connecting)
+        return error == QAbstractSocket::ConnectionRefusedError;
+    return m_phase == Phase::AwaitingVerdict && error == QAbstractSocket::RemoteHostClosedError &&
+           m_gathered.isEmpty() && m_socket->bytesAvailable() == 0;
+}
+
+void TcpClient::tryAgain()
+{
+    QTcpSocket* socket = std::exchange(m_socket, nullptr);
+    socket->disconnect(&m_owner);
+    socket->abort();
+    socket->deleteLater();
+    m_timeout.stop();
+    m_phase = Phase::AwaitingLeave;
+    m_redial.startOnce(tryAgainAfter);
+}
+
 void TcpClient::handleTimeout()
 {
     if (m_phase == Phase::Connecting)
         return end(Ending::Unreachable, "No answer from the host");
-    // A plain server that knows nothing of passwords can still be used.
+    // A plain server that knows nothing of passwords can still be used, and a gateway that is only slow to
+    // answer is still heard.
     startRelaying();
-    if (waiting() > 0)
+    m_verdictLate = true;
+    gatherLateVerdict();
+    if (isOpen() && waiting() > 0)
         received.notify();
 }
 

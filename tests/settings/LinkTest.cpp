@@ -61,6 +61,14 @@ TEST_F(SerialLink, AFailureLeavesItClosedAndSaysWhy)
     EXPECT_EQ(*reports.status, "14:05:00 Permission denied");
     EXPECT_EQ(*link.lblconnected, LampColour::Red);
     EXPECT_EQ(prompts.beeps, 1);
+
+    // Once the port opens, the status line no longer says that it failed.
+    port.refusal.clear();
+    clock.advance(5s);
+    run("!CONN ON");
+    EXPECT_EQ(*reports.status, "14:05:05 Connected on COM 1");
+    EXPECT_THAT(reports.lstLog.lines(),
+                ElementsAre(">14:05:00 Permission denied", "14:05:05 Connected on COM 1"));
 }
 
 TEST_F(SerialLink, APortHeldByALockFileIsSaidToBeSoFirst)

@@ -6,6 +6,7 @@
 #include "support/PseudoTerminal.h"
 #include "support/Widgets.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -189,6 +190,37 @@ TEST_F(Passwords, ALockedKeyringIsAskedOnceAStartWhateverConnectsAndAgainAtEachC
     }
     keyring.locked = false;
     queue("!CONN ON");
+    EXPECT_EQ(*app().link.settings.txtPassword, "PSWD-pw");
+    EXPECT_EQ(*app().link.settings.unreadPassword, "");
+}
+
+// A start whose macro keeps the pump busy for good, such as with a routine that calls itself, never ends; so
+// the user's own connect may not wait for its end.
+TEST_F(Passwords, TheUsersConnectAsksALockedKeyringAgainBeforeTheStartIsOverWhichStillAsksOnce)
+{
+    tcpBox(app()) = "PSWD-pw";
+    saveTcp(app());
+    folder.write("Macro/startup.vqm", "INIT:\r!CONN ON\r!CONN ON\rENDMAC\r");
+    app().store.section().saveBool("Startup", true);
+    keyring.locked = true;
+    const int before = keyring.uses;
+    restart();
+    // The start's lines are queued, and have not run.
+    form_run(app(), "");
+    EXPECT_EQ(keyring.uses, before + 1);
+
+    QAction& connect = child<QAction>(app().mainWindow, "mnuConnect");
+    if (connect.isChecked())
+        connect.trigger();
+    connect.trigger();
+    EXPECT_EQ(keyring.uses, before + 2);
+    settle();
+    EXPECT_EQ(keyring.uses, before + 2) << "the start's own connections took that answer";
+
+    keyring.locked = false;
+    if (connect.isChecked())
+        connect.trigger();
+    connect.trigger();
     EXPECT_EQ(*app().link.settings.txtPassword, "PSWD-pw");
     EXPECT_EQ(*app().link.settings.unreadPassword, "");
 }

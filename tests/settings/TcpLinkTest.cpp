@@ -4,6 +4,7 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 
 namespace orvandel {
 namespace {
@@ -20,12 +21,21 @@ protected:
         run("!PORT tcp, 127.0.0.1," + std::to_string(server.serverPort()));
     }
 
-    /// Takes the next connection, and returns what it opens with.
+    /// Takes the next connection, and returns what it opens with. The link makes it only a moment after its
+    /// last connection has ended, which the clock is moved on for.
     std::string accept()
     {
-        if (!eventually([&] { return server.hasPendingConnections(); }))
+        const bool dialled = eventually([&] {
+            if (server.hasPendingConnections())
+                return true;
+            clock.advance(10ms);
+            return false;
+        });
+        if (!dialled)
             return "<no connection>";
         peer = server.nextPendingConnection();
+        // As the gateway does, it closes its end once the link has closed its own.
+        QObject::connect(peer, &QTcpSocket::readChannelFinished, peer, &QTcpSocket::disconnectFromHost);
         return heard();
     }
 
@@ -141,7 +151,7 @@ TEST_F(TcpLink, AHostThatCannotBeReachedDisconnects)
 }
 
 // The box may be answered long before anyone looks again, and lines go by unseen meanwhile.
-TEST_F(TcpLink, AGatewayThatHangsUpIsSaidInTheLogAndTheStatusLineWithItsTime)
+TEST_F(TcpLink, AGatewayThatHangsUpIsSaidInTheLogAndTheStatusLineWithItsTimeUntilTheLinkIsUpAgain)
 {
     connectAndPass();
     reports.showStatus("Plot printed");
@@ -152,9 +162,21 @@ TEST_F(TcpLink, AGatewayThatHangsUpIsSaidInTheLogAndTheStatusLineWithItsTime)
     EXPECT_EQ(*reports.status, "14:06:15 TCP Connection Closed");
 
     // Disconnecting on purpose is no failure.
+    clock.advance(5s);
     connectAndPass();
+    EXPECT_EQ(*reports.status, "14:06:20 TCP Connected");
     link.disconnect();
-    EXPECT_THAT(reports.lstLog.lines(), SizeIs(1));
+    EXPECT_THAT(reports.lstLog.lines(),
+                ElementsAre(">14:06:15 TCP Connection Closed", "14:06:20 TCP Connected"));
+
+    // A newer message stays where it is.
+    connectAndPass();
+    peer->disconnectFromHost();
+    boxesOnceDisconnected();
+    reports.showStatus("Plot printed");
+    connectAndPass();
+    EXPECT_EQ(*reports.status, "14:06:20:Plot printed");
+    EXPECT_THAT(reports.lstLog.lines(), SizeIs(4));
 }
 
 TEST_F(TcpLink, APeerWithNoVerdictIsUsedAfterTheWait)
@@ -167,6 +189,50 @@ TEST_F(TcpLink, APeerWithNoVerdictIsUsedAfterTheWait)
     EXPECT_EQ(heard(), "hello\r");
     EXPECT_THAT(takeLines(), ElementsAre("5"));
     EXPECT_EQ(*link.lblconnected, LampColour::Yellow);
+}
+
+// A gateway that was stopped for a while answers when it goes on, and sends its device's data at once.
+TEST_F(TcpLink, AVerdictThatComesAfterTheWaitIsStillTakenOutOfTheStream)
+{
+    const struct {
+        std::vector<std::string> pieces;
+        std::vector<std::string> lines;
+        LampColour lamp;
+    } cases[] = {
+        {{"Welcome to MIRDAX1,2\r3\r"}, {"1,2", "3"}, LampColour::Green},
+        {{"Welcome to", " MIRDAX1,2\r"}, {"1,2"}, LampColour::Green},
+        {{"5\rWelcome to MIRDAX6\r"}, {"5", "6"}, LampColour::Green},
+        {{"Failed Connect"}, {}, LampColour::Red},
+    };
+    for (const auto& [pieces, lines, lamp] : cases) {
+        SCOPED_TRACE(pieces.front());
+        link.connect();
+        accept();
+        clock.advance(10s);
+        EXPECT_EQ(*link.lblconnected, LampColour::Yellow);
+        std::vector<std::string> taken;
+        for (const auto& piece : pieces) {
+            say(piece);
+            std::ranges::copy(takeLines(), std::back_inserter(taken));
+        }
+        EXPECT_EQ(taken, lines);
+        EXPECT_EQ(*link.lblconnected, lamp);
+        clock.advance(0ms);
+        const std::vector<std::string> boxes(lamp == LampColour::Red, "The TCP connection password failed.");
+        EXPECT_EQ(prompts.takeTexts(), boxes);
+        EXPECT_EQ(state.rawdatain.unfinishedLine(), "");
+        link.disconnect();
+    }
+
+    // Beyond a moment, what might begin a verdict is passed on.
+    link.connect();
+    accept();
+    clock.advance(10s);
+    say("7\rWel");
+    EXPECT_THAT(takeLines(), ElementsAre("7"));
+    clock.advance(100ms);
+    say("8\r");
+    EXPECT_THAT(takeLines(), ElementsAre("Wel8"));
 }
 
 TEST_F(TcpLink, AFloodIsHeldBackAndNothingIsLostWhenThePeerCloses)
@@ -191,6 +257,35 @@ TEST_F(TcpLink, AReconnectKeepsTheWholeLinesOfTheLastConnection)
     connectAndPass();
     say("4\r");
     EXPECT_THAT(takeLines(), ElementsAre("1", "2", "4"));
+}
+
+// A gateway listens again only once it has closed the last connection; and one that ended before its password
+// keeps its address out for half a second.
+TEST_F(TcpLink, ConnectsAgainOnceThePeerHasClosedTheLastConnection)
+{
+    connectAndPass();
+    QTcpSocket* last = peer;
+    run("!SEND bye");
+    run("!CONN ON");
+    EXPECT_EQ(accept(), "QUILLBrim");
+    EXPECT_EQ(last->readAll(), "bye\r");
+    EXPECT_EQ(last->state(), QAbstractSocket::UnconnectedState);
+
+    run("!CONN OFF");
+    ASSERT_TRUE(eventually([&] { return peer->state() == QAbstractSocket::UnconnectedState; }));
+    QTest::qWait(50);
+    run("!CONN ON");
+    run("!CONN ON");
+    ASSERT_TRUE(eventually([&] { return server.hasPendingConnections(); }));
+    QTcpSocket* unheard = server.nextPendingConnection();
+    ASSERT_TRUE(eventually([&] { return unheard->state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(unheard->readAll(), "");
+    clock.advance(500ms);
+    QTest::qWait(50);
+    EXPECT_FALSE(server.hasPendingConnections());
+    EXPECT_EQ(accept(), "QUILLBrim");
+    say("Welcome to MIRDAX");
+    EXPECT_EQ(*link.lblconnected, LampColour::Green);
 }
 
 TEST_F(TcpLink, AsksBeforeAnInstructionSendsThePasswordElsewhere)

@@ -31,7 +31,7 @@ void Program::restart()
     });
     Form_Load(app(), [](std::string_view) {});
     settle();
-    app().link.mnuConnect_Click();
+    app().link.connect();
     queue("!ECHO OFF");
 }
 

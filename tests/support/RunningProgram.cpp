@@ -1,6 +1,7 @@
 #include "support/RunningProgram.h"
 
 #include "platform/Paths.h"
+#include "support/Processes.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@ void RunningProgram::start(const QStringList& arguments, const QProcessEnvironme
     m_process.setWorkingDirectory(toQPath(home.path()));
     // So that a sanitizer's report shows in the test's output.
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+    endingWithThisProcess(m_process);
     m_process.start(toQPath(folder / "OrvandelV3"), arguments);
     ASSERT_TRUE(m_process.waitForStarted()) << m_process.errorString().toStdString();
 }
