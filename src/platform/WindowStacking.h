@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+#include <vector>
+
+class QWidget;
+
+namespace orvandel {
+
+/// The program's windows that the user sees, as the window manager has stacked them, the lowest first. Where
+/// no window manager tells, the active window comes last.
+std::vector<QWidget*> stackedWindows();
+
+/// Whether another of the program's windows stands in front of part of `window`.
+bool isCovered(const QWidget& window);
+
+/// Puts every dialog that the program shows in front of the user, under any window manager:
+/// - A dialog of the main window, such as the device's requests and messages, the player or a box asked from
+///   the main window, belongs to the whole program on the screen, as the tool windows do, and so comes up
+///   over them too. One of a tool window or of a box stays in front of that.
+/// - While a dialog holds the program for itself, a click on one of the windows that it holds back, or a
+///   switch to one, brings the dialog back in front.
+class DialogsInFront final : public QObject {
+public:
+    DialogsInFront();
+
+private:
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+};
+
+} // namespace orvandel
