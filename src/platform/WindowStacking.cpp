@@ -85,6 +85,37 @@ void withoutModalState(QWidget& dialog)
     XFlush(display);
 }
 
+/// Lets the window manager minimise the dialog, as the main window takes it along. Some refuse to minimise a
+/// window that has no minimise button, once it has no owner that they take it along with. The button stays
+/// away.
+void minimisable(QWidget& dialog)
+{
+    Display* display = x11Display();
+    if (!display)
+        return;
+    constexpr long functionsGiven = 1;
+    constexpr long allFunctionsBut = 1;
+    constexpr long minimise = 8;
+    const Atom hints = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* value = nullptr;
+    if (XGetWindowProperty(display, dialog.winId(), hints, 0, 5, False, hints, &type, &format, &count, &after,
+                           &value) == Success &&
+        value && format == 32 && count == 5) {
+        auto* fields = reinterpret_cast<long*>(value);
+        if ((fields[0] & functionsGiven) && !(fields[1] & allFunctionsBut) && !(fields[1] & minimise)) {
+            fields[1] |= minimise;
+            XChangeProperty(display, dialog.winId(), hints, hints, 32, PropModeReplace, value, 5);
+            XFlush(display);
+        }
+    }
+    if (value)
+        XFree(value);
+}
+
 bool isDialog(const QWidget& widget)
 {
     return widget.isWindow() && widget.windowType() == Qt::Dialog &&
@@ -140,6 +171,7 @@ bool DialogsInFront::eventFilter(QObject* receiver, QEvent* event)
                 return;
             if (ofTheMainWindow) {
                 belongToTheProgram(widget);
+                minimisable(widget);
                 // A window manager may take the change of owner without putting the dialog in front anew.
                 widget.raise();
             }
