@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -223,6 +224,40 @@ TEST_P(InFront, EveryWindowThatOpensForTheUserComesUpInFrontOfTheToolWindowWithT
         QTest::qWait(200);
         takeSent();
     }
+}
+
+TEST_P(InFront, AToolWindowsButtonBringsItToTheFrontWhereAnotherWindowCoversIt)
+{
+    if (!runsAlone())
+        return runAlone(screen->environment());
+    QWidget& values = toolWindow("frmValues");
+    QWidget& options = toolWindow("frmOptions");
+    auto& bar = child<QToolBar>(main(), "tbToolBar");
+    QWidget& button = *bar.widgetForAction(&child<QAction>(bar, "Values"));
+    const auto clickButton = [&] { clickAt(button.mapToGlobal(button.rect().center())); };
+    clickButton();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return isStacked(values.winId()); }, 5000));
+    options.show();
+    options.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return isStacked(options.winId()); }, 5000));
+    options.move(values.pos());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return isAbove(options.winId(), values.winId()) &&
+                   frameOnTheScreen(options).intersects(frameOnTheScreen(values)) &&
+                   options.frameGeometry().intersects(values.frameGeometry());
+        },
+        5000));
+
+    clickButton();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isAbove(values.winId(), options.winId()); }, 3000));
+
+    EXPECT_TRUE(values.isVisible());
+    options.hide();
+    QTest::qWait(300);
+    clickButton();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !isStacked(values.winId()); }, 3000))
+        << "in full view, it hides";
 }
 
 INSTANTIATE_TEST_SUITE_P(Under, InFront, ValuesIn(windowManagers()),
