@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <vector>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -122,8 +123,8 @@ bool isDialog(const QWidget& widget)
            !dynamic_cast<const ToolWindow*>(&widget);
 }
 
-} // namespace
-
+/// The program's windows that the user sees, as the window manager has stacked them, the lowest first. Where
+/// no window manager tells, the active window comes last.
 std::vector<QWidget*> stackedWindows()
 {
     std::vector<QWidget*> windows;
@@ -141,6 +142,8 @@ std::vector<QWidget*> stackedWindows()
     std::ranges::stable_sort(windows, {}, placeOf);
     return windows;
 }
+
+} // namespace
 
 bool isCovered(const QWidget& window)
 {

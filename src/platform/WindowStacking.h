@@ -2,15 +2,9 @@
 
 #include <QObject>
 
-#include <vector>
-
 class QWidget;
 
 namespace orvandel {
-
-/// The program's windows that the user sees, as the window manager has stacked them, the lowest first. Where
-/// no window manager tells, the active window comes last.
-std::vector<QWidget*> stackedWindows();
 
 /// Whether another of the program's windows stands in front of part of `window`.
 bool isCovered(const QWidget& window);

@@ -38,6 +38,8 @@ TEST_P(WindowManagers,
         for (int attempt = 0; attempt < 3 && !tools[title]; ++attempt) {
             desktop.activate(main);
             ASSERT_TRUE(eventually([&] { return desktop.isActive(main); })) << title;
+            // Some window managers give the keys a moment after they say which window is active.
+            QTest::qWait(300);
             desktop.press(XK_v, true);
             QTest::qWait(300);
             desktop.press(key);
