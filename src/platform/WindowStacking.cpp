@@ -143,6 +143,20 @@ std::vector<QWidget*> stackedWindows()
     return windows;
 }
 
+/// While the dialog holds the program for itself, no other window of the program may cover it: some window
+/// managers raise the main window that the user clicks, though it is held back.
+void keepInFront(QWidget& dialog)
+{
+    auto* check = new QTimer(&dialog);
+    QObject::connect(check, &QTimer::timeout, &dialog, [&dialog, check] {
+        if (!dialog.isVisible())
+            check->deleteLater();
+        else if (isCovered(dialog))
+            dialog.raise();
+    });
+    check->start(250);
+}
+
 } // namespace
 
 bool isCovered(const QWidget& window)
@@ -181,14 +195,8 @@ bool DialogsInFront::eventFilter(QObject* receiver, QEvent* event)
             if (isModal)
                 withoutModalState(widget);
         });
-    } else if (event->type() == QEvent::WindowActivate && widget.isWindow()) {
-        QWidget* holder = QApplication::activeModalWidget();
-        if (holder && holder != &widget && !holder->isAncestorOf(&widget)) {
-            QTimer::singleShot(0, holder, [holder] {
-                holder->raise();
-                holder->activateWindow();
-            });
-        }
+        if (isModal)
+            keepInFront(widget);
     }
     return false;
 }

@@ -233,12 +233,15 @@ TEST_P(InFront, AToolWindowsButtonBringsItToTheFrontWhereAnotherWindowCoversIt)
     QWidget& values = toolWindow("frmValues");
     QWidget& options = toolWindow("frmOptions");
     auto& bar = child<QToolBar>(main(), "tbToolBar");
-    QWidget& button = *bar.widgetForAction(&child<QAction>(bar, "Values"));
-    const auto clickButton = [&] { clickAt(button.mapToGlobal(button.rect().center())); };
+    const auto clickerOf = [&](const char* key) {
+        QWidget& button = *bar.widgetForAction(&child<QAction>(bar, key));
+        return [&button] { clickAt(button.mapToGlobal(button.rect().center())); };
+    };
+    const auto clickButton = clickerOf("Values");
     clickButton();
     ASSERT_TRUE(QTest::qWaitFor([&] { return isStacked(values.winId()); }, 5000));
-    options.show();
-    options.activateWindow();
+    QTest::qWait(300);
+    clickerOf("Options")();
     ASSERT_TRUE(QTest::qWaitFor([&] { return isStacked(options.winId()); }, 5000));
     options.move(values.pos());
     ASSERT_TRUE(QTest::qWaitFor(
