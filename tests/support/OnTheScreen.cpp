@@ -7,6 +7,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 namespace orvandel {
 
@@ -97,6 +98,23 @@ bool isAbove(unsigned long upper, unsigned long lower)
         return std::ranges::find(windows, window) - windows.begin();
     };
     return at(upper) < std::ssize(windows) && at(lower) < at(upper);
+}
+
+bool hasInputFocus(const QWidget& window)
+{
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(ownDisplay(), &focus, &revert);
+    return focus == window.winId();
+}
+
+void clickAt(QPoint place)
+{
+    Display* display = ownDisplay();
+    XTestFakeMotionEvent(display, -1, place.x(), place.y(), CurrentTime);
+    XTestFakeButtonEvent(display, Button1, True, CurrentTime);
+    XTestFakeButtonEvent(display, Button1, False, CurrentTime);
+    XFlush(display);
 }
 
 QRect frameOnTheScreen(const QWidget& window)

@@ -17,36 +17,10 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
-
 namespace orvandel {
 namespace {
 
 using namespace testing;
-
-Display* display()
-{
-    return ownDisplay();
-}
-
-bool hasInputFocus(const QWidget& window)
-{
-    Window focus = None;
-    int revert = 0;
-    XGetInputFocus(display(), &focus, &revert);
-    return focus == window.winId();
-}
-
-/// A click of the user's at a point of the screen, through the display, so that the window manager sees it.
-void clickAt(QPoint place)
-{
-    XTestFakeMotionEvent(display(), -1, place.x(), place.y(), CurrentTime);
-    XTestFakeButtonEvent(display(), Button1, True, CurrentTime);
-    XTestFakeButtonEvent(display(), Button1, False, CurrentTime);
-    XFlush(display());
-}
 
 /// A point of the window that none of `over` covers.
 std::optional<QPoint> uncoveredPoint(const QWidget& window, const std::vector<QRect>& over)
