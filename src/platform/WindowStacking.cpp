@@ -87,8 +87,8 @@ void withoutModalState(QWidget& dialog)
 }
 
 /// Lets the window manager minimise the dialog, as the main window takes it along. Some refuse to minimise a
-/// window that has no minimise button, once it has no owner that they take it along with. The button stays
-/// away.
+/// window whose hints leave it no minimising, once it has no owner that they take it along with; some then
+/// give it a minimise button of its own.
 void minimisable(QWidget& dialog)
 {
     Display* display = x11Display();

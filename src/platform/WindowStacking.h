@@ -13,8 +13,9 @@ bool isCovered(const QWidget& window);
 /// - A dialog of the main window, such as the device's requests and messages, the player or a box asked from
 ///   the main window, belongs to the whole program on the screen, as the tool windows do, and so comes up
 ///   over them too. One of a tool window or of a box stays in front of that.
-/// - While a dialog holds the program for itself, a click on one of the windows that it holds back, or a
-///   switch to one, brings the dialog back in front.
+/// - It can be minimised with the main window under each window manager.
+/// - While a dialog holds the program for itself, no other window of the program covers it for more than a
+///   moment, whatever the user clicks.
 class DialogsInFront final : public QObject {
 public:
     DialogsInFront();
