@@ -4,7 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
-#include "platform/ToolWindow.h"
+#include "platform/WindowStacking.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -64,9 +64,10 @@ QWidget* shownWindow(std::string_view name)
     return nullptr;
 }
 
-/// Makes `window` the box's parent, so that the box stands in front of it and the window manager keeps it
-/// there. A window that may close itself, and so delete its children, while the box is up is only the
-/// box's owner on the screen.
+/// Makes `window` the box's parent, so that the box is placed over it and the window manager keeps it in
+/// front of it. A window that may close itself, and so delete its children, while the box is up is only the
+/// box's owner on the screen. A box of the main window comes in front of the tool windows too
+/// (DialogsInFront).
 void placeInFront(QWidget& box, QWidget* window)
 {
     if (!window)
@@ -76,16 +77,6 @@ void placeInFront(QWidget& box, QWidget* window)
         box.windowHandle()->setTransientParent(window->windowHandle());
     } else {
         box.setParent(window, box.windowFlags());
-    }
-    // The tool windows belong to the whole program, and so float over the main window and over whatever
-    // has it as its owner. A box for the main window belongs to the program too, to come in front of them.
-    // Qt names the owner on the screen as it shows the box, so this follows.
-    if (window->windowType() == Qt::Window) {
-        box.winId();
-        QObject::connect(box.windowHandle(), &QWindow::visibleChanged, &box, [&box](bool visible) {
-            if (visible)
-                QTimer::singleShot(0, &box, [&box] { belongToTheProgram(box); });
-        });
     }
 }
 
@@ -227,6 +218,7 @@ void Prompts::warnOf(std::string_view reason)
 
 DesktopPrompts::DesktopPrompts()
     : m_userWindow(std::make_unique<UserWindow>())
+    , m_dialogsInFront(std::make_unique<DialogsInFront>())
 {
 }
 

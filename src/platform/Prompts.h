@@ -13,6 +13,8 @@ class QWidget;
 
 namespace orvandel {
 
+class DialogsInFront;
+
 enum class Answer { Yes, No, Cancel };
 
 struct MessageBox {
@@ -82,7 +84,8 @@ public:
     void warnOf(std::string_view reason);
 };
 
-/// Qt's own dialogs, each in front of the window that the user gave the command in.
+/// Qt's own dialogs, each in front of the window that the user gave the command in. While it lives, every
+/// dialog that the program shows comes up in front of the window in front.
 class DesktopPrompts final : public Prompts {
 public:
     DesktopPrompts();
@@ -100,6 +103,7 @@ private:
 
     class UserWindow;
     std::unique_ptr<UserWindow> m_userWindow;
+    std::unique_ptr<DialogsInFront> m_dialogsInFront;
 };
 
 } // namespace orvandel

@@ -85,11 +85,27 @@ void ToolWindow::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || !isVisible())
         return;
+    if (m_minimisedAlone && !isMinimized() && isMainMinimised())
+        m_broughtBackAlone.start();
     m_minimisedAlone = isMinimized() && (m_minimisedAlone || !isMainMinimised());
     if (m_minimisedAlone)
         nameTheLeaderAsOwner();
     else if (!isMinimized())
         belongToTheProgram(*this);
+}
+
+void ToolWindow::followMainWindow(bool minimised)
+{
+    // Some window managers bring back every window of the program just before the main window, those that
+    // the user minimised alone among them.
+    constexpr qint64 sameMoment = 1000;
+    const bool wasBroughtBackAlone =
+        m_broughtBackAlone.isValid() && m_broughtBackAlone.elapsed() < sameMoment;
+    m_broughtBackAlone.invalidate();
+    if (minimised || wasBroughtBackAlone)
+        setWindowState(windowState() | Qt::WindowMinimized);
+    else if (!m_minimisedAlone)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
 }
 
 bool ToolWindow::isMainMinimised() const

@@ -2,6 +2,7 @@
 
 #include "platform/WindowPlacement.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 namespace orvandel {
@@ -15,8 +16,9 @@ public:
     /// A window that was never shown leaves what is stored.
     virtual void savePlacement() const;
 
-    /// Minimised while the main window was not: the user's own doing, which restoring that window leaves.
-    bool isMinimisedAlone() const { return m_minimisedAlone; }
+    /// Goes and comes with the main window, but for one that the user minimised alone: minimised while the
+    /// main window was not.
+    void followMainWindow(bool minimised);
 
 protected:
     ToolWindow(QWidget* parent, const QString& name, const QString& title, WindowPlacement placement);
@@ -37,6 +39,9 @@ private:
     WindowPlacement m_placement;
     bool m_placed = false;
     bool m_minimisedAlone = false;
+    /// When the window manager last brought the window back from being minimised alone, while the main window
+    /// was still minimised.
+    QElapsedTimer m_broughtBackAlone;
 };
 
 /// Qt names the program's hidden leader as the owner of a shown dialog that has none, which a window manager

@@ -1,9 +1,11 @@
 #include "platform/WindowPlacement.h"
 
 #include "platform/Number.h"
+#include "platform/WindowStacking.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <cmath>
@@ -51,10 +53,30 @@ void WindowPlacement::save(const QWidget& window) const
     section.saveNumber(prefix + "Height" + sizeSuffix, window.height() * twipsPerPixel);
 }
 
+namespace {
+
+void bringToTheFront(QWidget& window)
+{
+    window.raise();
+    // Some window managers refuse a program's request to raise its window, but each puts a window that is
+    // shown anew on top.
+    QTimer::singleShot(200, &window, [&window] {
+        if (window.isVisible() && isCovered(window)) {
+            window.hide();
+            window.show();
+            window.activateWindow();
+        }
+    });
+}
+
+} // namespace
+
 void toggleWindow(QWidget& window)
 {
     if (window.isMinimized())
         window.showNormal();
+    else if (window.isVisible() && isCovered(window))
+        bringToTheFront(window);
     else
         window.setVisible(!window.isVisible());
     if (window.isVisible())

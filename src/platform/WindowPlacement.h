@@ -28,7 +28,8 @@ struct WindowPlacement {
 /// Fits the window, frame and all, into `room`, as far as its contents let it.
 void keepOnScreen(QWidget& window, const QRect& room);
 
-/// Restores a minimised window, hides a visible one and shows a hidden one.
+/// Restores a minimised window, brings one that another of the program's windows covers to the front, hides
+/// one in full view and shows a hidden one.
 void toggleWindow(QWidget& window);
 
 } // namespace orvandel

@@ -163,8 +163,7 @@ void frmMain::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
-    const bool wasMinimised = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
-    if (isMinimized() != wasMinimised)
+    if (isMinimized() != std::exchange(m_isMinimised, isMinimized()))
         takeWindowsAlong(isMinimized());
 }
 
@@ -175,10 +174,11 @@ void frmMain::takeWindowsAlong(bool minimised)
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!child->isWindow() || child->windowType() != Qt::Dialog || !child->isVisible())
             continue;
-        const auto* tool = dynamic_cast<const ToolWindow*>(child);
-        if (minimised)
+        if (auto* tool = dynamic_cast<ToolWindow*>(child))
+            tool->followMainWindow(minimised);
+        else if (minimised)
             child->setWindowState(child->windowState() | Qt::WindowMinimized);
-        else if (!tool || !tool->isMinimisedAlone())
+        else
             child->setWindowState(child->windowState() & ~Qt::WindowMinimized);
     }
 }

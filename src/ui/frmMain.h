@@ -64,6 +64,9 @@ private:
     WindowPlacement m_placement;
     std::unique_ptr<SmallWindows> m_smallWindows;
     QTimer m_placementCheck;
+    /// As the last change of state left the window. Qt may have forgotten it by the next change: under some
+    /// window managers the window comes back with a change from a state that is not minimised.
+    bool m_isMinimised = false;
 };
 
 } // namespace orvandel

@@ -41,23 +41,10 @@ Window ownerOf(const QWidget& window)
     return XGetTransientForHint(display(), window.winId(), &owner) ? owner : None;
 }
 
-/// Whether the keys that the user types go to the window.
-bool hasInputFocus(const QWidget& window)
-{
-    Window focus = None;
-    int revert = 0;
-    XGetInputFocus(display(), &focus, &revert);
-    return focus == window.winId();
-}
-
 /// A click of the user's, through the display, so that the window manager sees it too.
 void clickAt(const QWidget& widget, QPoint at)
 {
-    const QPoint place = widget.mapToGlobal(at);
-    XTestFakeMotionEvent(display(), -1, place.x(), place.y(), CurrentTime);
-    XTestFakeButtonEvent(display(), Button1, True, CurrentTime);
-    XTestFakeButtonEvent(display(), Button1, False, CurrentTime);
-    XFlush(display());
+    orvandel::clickAt(widget.mapToGlobal(at));
 }
 
 /// A key of the user's, through the display, to the window that has the focus.

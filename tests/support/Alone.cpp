@@ -12,7 +12,6 @@ namespace orvandel {
 
 namespace {
 
-constexpr auto aloneTime = std::chrono::seconds(60);
 constexpr const char* aloneVariable = "ORVANDEL_TEST_ALONE";
 
 std::string testInHand()
@@ -28,7 +27,7 @@ bool runsAlone()
     return qgetenv(aloneVariable).toStdString() == testInHand();
 }
 
-void runAlone(const QProcessEnvironment& added)
+void runAlone(const QProcessEnvironment& added, std::chrono::seconds patience)
 {
     const std::string test = testInHand();
     QProcess alone;
@@ -39,7 +38,7 @@ void runAlone(const QProcessEnvironment& added)
     alone.setProcessEnvironment(environment);
     alone.setProcessChannelMode(QProcess::MergedChannels);
     alone.start(QCoreApplication::applicationFilePath(), {toQString(concat("--gtest_filter=", test))});
-    const bool finished = alone.waitForFinished(int(std::chrono::milliseconds(aloneTime).count()));
+    const bool finished = alone.waitForFinished(int(std::chrono::milliseconds(patience).count()));
     if (!finished) {
         alone.kill();
         alone.waitForFinished();

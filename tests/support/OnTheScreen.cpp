@@ -7,6 +7,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 namespace orvandel {
 
@@ -15,16 +16,17 @@ _XDisplay* ownDisplay()
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display();
 }
 
-std::vector<unsigned long> stacking()
+namespace {
+
+std::vector<unsigned long> windowsOf(const char* property)
 {
     Display* display = ownDisplay();
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* value = nullptr;
-    XGetWindowProperty(display, DefaultRootWindow(display),
-                       XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False), 0, 1024, False, XA_WINDOW,
-                       &type, &format, &count, &after, &value);
+    XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, property, False), 0, 1024,
+                       False, XA_WINDOW, &type, &format, &count, &after, &value);
     std::vector<unsigned long> windows;
     if (value) {
         const auto* ids = reinterpret_cast<const unsigned long*>(value);
@@ -32,6 +34,56 @@ std::vector<unsigned long> stacking()
         XFree(value);
     }
     return windows;
+}
+
+/// The window that the window manager put it in, right below the root, or the window itself.
+Window frameOf(Display* display, Window window)
+{
+    for (;;) {
+        Window root = None;
+        Window parent = None;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, window, &root, &parent, &children, &count))
+            return window;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == None)
+            return window;
+        window = parent;
+    }
+}
+
+/// The windows that the window manager looks after, in the order in which it has stacked their frames.
+std::vector<unsigned long> stackedFrames()
+{
+    Display* display = ownDisplay();
+    Window root = None;
+    Window parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return {};
+    const std::vector<Window> frames(children, children + count);
+    if (children)
+        XFree(children);
+    std::vector<std::pair<std::ptrdiff_t, unsigned long>> placed;
+    for (unsigned long window : windowsOf("_NET_CLIENT_LIST"))
+        placed.emplace_back(std::ranges::find(frames, frameOf(display, window)) - frames.begin(), window);
+    std::ranges::sort(placed);
+    std::vector<unsigned long> windows;
+    for (const auto& [place, window] : placed)
+        windows.push_back(window);
+    return windows;
+}
+
+} // namespace
+
+std::vector<unsigned long> stacking()
+{
+    // Some window managers publish their stacking order only once they have changed it.
+    std::vector<unsigned long> windows = windowsOf("_NET_CLIENT_LIST_STACKING");
+    return windows.size() < windowsOf("_NET_CLIENT_LIST").size() ? stackedFrames() : windows;
 }
 
 bool isStacked(unsigned long window)
@@ -48,27 +100,32 @@ bool isAbove(unsigned long upper, unsigned long lower)
     return at(upper) < std::ssize(windows) && at(lower) < at(upper);
 }
 
+bool hasInputFocus(const QWidget& window)
+{
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(ownDisplay(), &focus, &revert);
+    return focus == window.winId();
+}
+
+void clickAt(QPoint place)
+{
+    Display* display = ownDisplay();
+    XTestFakeMotionEvent(display, -1, place.x(), place.y(), CurrentTime);
+    XTestFakeButtonEvent(display, Button1, True, CurrentTime);
+    XTestFakeButtonEvent(display, Button1, False, CurrentTime);
+    XFlush(display);
+}
+
 QRect frameOnTheScreen(const QWidget& window)
 {
     Display* display = ownDisplay();
-    Window frame = window.winId();
-    for (;;) {
-        Window root = None;
-        Window parent = None;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(display, frame, &root, &parent, &children, &count))
-            return {};
-        if (children)
-            XFree(children);
-        if (parent == root)
-            break;
-        frame = parent;
-    }
+    const Window frame = frameOf(display, window.winId());
     Window root = None;
     int x = 0, y = 0;
     unsigned int width = 0, height = 0, border = 0, depth = 0;
-    XGetGeometry(display, frame, &root, &x, &y, &width, &height, &border, &depth);
+    if (!XGetGeometry(display, frame, &root, &x, &y, &width, &height, &border, &depth))
+        return {};
     return {x, y, int(width + 2 * border), int(height + 2 * border)};
 }
 

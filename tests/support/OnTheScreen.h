@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 
 #include <vector>
@@ -18,6 +19,11 @@ _XDisplay* ownDisplay();
 std::vector<unsigned long> stacking();
 bool isStacked(unsigned long window);
 bool isAbove(unsigned long upper, unsigned long lower);
+
+/// Whether the keys that the user types go to the window.
+bool hasInputFocus(const QWidget& window);
+/// A click of the user's at a point of the screen, through the display, so that the window manager sees it.
+void clickAt(QPoint place);
 
 /// The window's frame as the window manager drew it.
 QRect frameOnTheScreen(const QWidget& window);

@@ -2,10 +2,12 @@
 
 #include "platform/Error.h"
 #include "platform/Text.h"
+#include "support/Files.h"
 #include "support/Processes.h"
 #include "support/PseudoTerminal.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QThread>
 
 #include <csignal>
@@ -87,12 +89,74 @@ int ignoreError(Display*, XErrorEvent*)
 
 } // namespace
 
-std::string VirtualScreen::missingProgram()
+namespace {
+
+struct ManagerCommand {
+    const char* program;
+    QStringList arguments;
+    bool needsBus = false;
+};
+
+/// Openbox reads where the focus goes from its settings file, so the other rule has a file of its own.
+QString followingMouseSettings()
 {
-    return orvandel::missingProgram({"Xvfb", "openbox"});
+    static const TemporaryFolder folder;
+    QFile standard("/etc/xdg/openbox/rc.xml");
+    const std::string path = concat(folder.path(), "/rc.xml");
+    if (standard.open(QIODevice::ReadOnly)) {
+        QByteArray settings = standard.readAll();
+        settings.replace("<followMouse>no</followMouse>", "<followMouse>yes</followMouse>");
+        QFile own(toQString(path));
+        if (own.open(QIODevice::WriteOnly))
+            own.write(settings);
+    }
+    return toQString(path);
 }
 
-VirtualScreen::VirtualScreen()
+/// The compositors are left off, since the screen has no graphics card to compose with.
+ManagerCommand commandOf(WindowManager manager)
+{
+    switch (manager) {
+    case WindowManager::Openbox:
+        return {"openbox", {}};
+    case WindowManager::OpenboxFollowingMouse:
+        return {"openbox", {"--config-file", followingMouseSettings()}};
+    case WindowManager::Xfwm4:
+        return {"xfwm4", {"--compositor=off", "--sm-client-disable"}, true};
+    case WindowManager::Metacity:
+        return {"metacity", {"--replace", "--compositor=none"}, true};
+    case WindowManager::IceWM:
+        return {"icewm", {}};
+    case WindowManager::Fluxbox:
+        return {"fluxbox", {}};
+    }
+    return {"openbox", {}};
+}
+
+} // namespace
+
+std::string nameOf(WindowManager manager)
+{
+    constexpr const char* names[] = {"openbox", "openboxFollowingMouse", "xfwm4", "metacity", "icewm",
+                                     "fluxbox"};
+    return names[int(manager)];
+}
+
+std::vector<WindowManager> windowManagers()
+{
+    return {WindowManager::Openbox, WindowManager::OpenboxFollowingMouse,
+            WindowManager::Xfwm4,   WindowManager::Metacity,
+            WindowManager::IceWM,   WindowManager::Fluxbox};
+}
+
+std::string VirtualScreen::missingProgram(WindowManager manager)
+{
+    const ManagerCommand command = commandOf(manager);
+    return command.needsBus ? orvandel::missingProgram({"Xvfb", command.program, "dbus-daemon"})
+                            : orvandel::missingProgram({"Xvfb", command.program});
+}
+
+VirtualScreen::VirtualScreen(WindowManager manager)
     : m_connection(nullptr, XCloseDisplay)
 {
     // The server writes the number of a display that was free on its output.
@@ -109,12 +173,25 @@ VirtualScreen::VirtualScreen()
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", m_display);
-    m_manager.setProcessEnvironment(environment);
-    start(m_manager, "openbox", {});
+    startManager(manager, environment);
     while (!isManaged(display) && !deadline.hasExpired())
         QThread::msleep(20);
     if (!isManaged(display))
         throw Error("The window manager did not start.");
+}
+
+void VirtualScreen::startManager(WindowManager manager, QProcessEnvironment environment)
+{
+    const ManagerCommand command = commandOf(manager);
+    if (command.needsBus) {
+        start(m_bus, "dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        const QDeadlineTimer deadline(startTime);
+        while (!m_bus.canReadLine() && !deadline.hasExpired() && m_bus.state() == QProcess::Running)
+            m_bus.waitForReadyRead(100);
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromLatin1(m_bus.readLine().trimmed()));
+    }
+    m_manager.setProcessEnvironment(environment);
+    start(m_manager, command.program, command.arguments);
 }
 
 VirtualScreen::~VirtualScreen()
@@ -124,6 +201,7 @@ VirtualScreen::~VirtualScreen()
     if (m_manager.state() == QProcess::Running)
         ::kill(pid_t(m_manager.processId()), SIGCONT);
     stop(m_manager);
+    stop(m_bus);
     stop(m_server);
 }
 

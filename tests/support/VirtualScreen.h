@@ -5,10 +5,20 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct _XDisplay;
 
 namespace orvandel {
+
+/// The window managers that the tests try, each as it comes, but for openbox, which is tried with either
+/// rule of focus.
+enum class WindowManager { Openbox, OpenboxFollowingMouse, Xfwm4, Metacity, IceWM, Fluxbox };
+
+/// Its name, as a test's name may take it.
+std::string nameOf(WindowManager manager);
+/// Each of them.
+std::vector<WindowManager> windowManagers();
 
 /// An X display of the test's own, 1280 by 800, under a window manager: for what only a window manager
 /// decides, such as which window stands in front of which, and which are minimised and brought back
@@ -21,10 +31,10 @@ public:
     enum class State { Unmanaged, Normal, Minimised };
 
     /// The first program that it needs and this machine lacks, or empty.
-    static std::string missingProgram();
+    static std::string missingProgram(WindowManager manager = WindowManager::Openbox);
 
     /// Throws `Error` where the display or the window manager does not start in time.
-    VirtualScreen();
+    explicit VirtualScreen(WindowManager manager = WindowManager::Openbox);
     ~VirtualScreen();
     VirtualScreen(const VirtualScreen&) = delete;
     VirtualScreen& operator=(const VirtualScreen&) = delete;
@@ -49,7 +59,11 @@ public:
 private:
     Window findWindow(Window under, const std::string& title);
 
+    void startManager(WindowManager manager, QProcessEnvironment environment);
+
     QProcess m_server;
+    /// A session bus of the screen's own, for a window manager that reads its settings through one.
+    QProcess m_bus;
     QProcess m_manager;
     QString m_display;
     std::unique_ptr<_XDisplay, int (*)(_XDisplay*)> m_connection;

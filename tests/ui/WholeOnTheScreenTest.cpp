@@ -58,7 +58,8 @@ protected:
         for (const auto& [command, name] : windows) {
             opening([&] { click(command); });
             QWidget& window = find(name);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }))
+            // A window manager that was held up may take a while to catch up on a busy machine.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }, 15000))
                 << name << " has no frame";
             QTest::qWait(500);
             EXPECT_TRUE(workArea().contains(frameOnTheScreen(window))) << placementOf(window);

@@ -14,11 +14,14 @@ namespace {
 
 using State = VirtualScreen::State;
 
-TEST(WindowManager, MinimisingTheMainWindowTakesEveryToolWindowAlongAndRestoringItLeavesThoseMinimisedAlone)
+class WindowManagers : public testing::TestWithParam<WindowManager> {};
+
+TEST_P(WindowManagers,
+       MinimisingTheMainWindowTakesEveryToolWindowAlongAndRestoringItLeavesThoseMinimisedAlone)
 {
-    if (const auto missing = VirtualScreen::missingProgram(); !missing.empty())
+    if (const auto missing = VirtualScreen::missingProgram(GetParam()); !missing.empty())
         GTEST_SKIP() << missing << " is not installed";
-    VirtualScreen desktop;
+    VirtualScreen desktop(GetParam());
     RunningProgram program;
     program.start({}, desktop.programEnvironment());
     const auto main = desktop.awaitWindow("Orvandel");
@@ -35,6 +38,8 @@ TEST(WindowManager, MinimisingTheMainWindowTakesEveryToolWindowAlongAndRestoring
         for (int attempt = 0; attempt < 3 && !tools[title]; ++attempt) {
             desktop.activate(main);
             ASSERT_TRUE(eventually([&] { return desktop.isActive(main); })) << title;
+            // Some window managers give the keys a moment after they say which window is active.
+            QTest::qWait(300);
             desktop.press(XK_v, true);
             QTest::qWait(300);
             desktop.press(key);
@@ -62,6 +67,9 @@ TEST(WindowManager, MinimisingTheMainWindowTakesEveryToolWindowAlongAndRestoring
     QTest::qWait(500);
     EXPECT_EQ(desktop.state(values), State::Minimised);
 }
+
+INSTANTIATE_TEST_SUITE_P(Under, WindowManagers, testing::ValuesIn(windowManagers()),
+                         [](const auto& info) { return nameOf(info.param); });
 
 } // namespace
 
