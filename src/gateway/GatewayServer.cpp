@@ -1,5 +1,6 @@
 #include "gateway/GatewayServer.h"
 
+#include "gateway/BareSocket.h"
 #include "platform/Number.h"
 #include "platform/Text.h"
 
@@ -48,7 +49,19 @@ GatewayServer::GatewayServer(SerialPort& SerialComm, const GatewaySettings& sett
     , m_capacity(std::move(capacity))
     , m_listener([this](int handle, const QHostAddress& peer) { incomingConnection(handle, peer); },
                  [this](const std::string& reason) { acceptFailed(reason); })
+    , m_watch([this](int handle) { stirred(handle); })
     , m_closings(clock, [this] { showListening(); })
+    , m_held({
+          .clock = clock,
+          .closings = m_closings,
+          .pausedUntil = [this](const std::string& source) { return pausedUntil(source); },
+          .hear =
+              [this](const HeldConnections::Connection& held, const QByteArray& attempt) {
+                  wait(held.handle, held.peer, held.source).hear(attempt);
+              },
+          .mostSilence = GatewayClient::mostSilence,
+          .silent = [this](const HeldConnections::Connection& held) { refuseSilent(held); },
+      })
     , m_hearAgain(clock, [this] { m_listener.resume(); })
     , m_acceptAgain(clock, [this] { acceptAgain(); })
 {
@@ -81,6 +94,7 @@ void GatewayServer::TCPClose()
     m_acceptFailing = false;
     m_acceptAgain.stop();
     m_hearAgain.stop();
+    m_held.clear();
     m_closings.clear();
     m_client.reset();
     m_waiting.clear();
@@ -96,17 +110,26 @@ void GatewayServer::incomingConnection(int handle, const QHostAddress& peer)
     if (std::exchange(m_acceptFailing, false))
         showListening();
     const Capacity capacity = m_capacity();
-    const std::string source = sourceOf(peer);
+    std::string source = sourceOf(peer);
     if (const auto since = m_refusals.since(source, m_clock.elapsed())) {
-        if (*since < pauseSeconds)
-            return hold(handle, capacity.held);
+        if (*since < pauseSeconds) {
+            countHeldBack();
+            m_held.hold(handle, peer, std::move(source),
+                        capacity.held - std::min(capacity.held, m_closings.size()));
+            return;
+        }
         if (const auto found = m_holding.find(source);
             found != m_holding.end() && found->second >= mostWaitingOfRefused)
             turnAwayOldestOf(source);
     }
-    if (m_waiting.size() >= capacity.waiting && !makeRoom(source))
-        return hold(handle, capacity.held);
-    wait(handle, source);
+    if (m_waiting.size() >= capacity.waiting && !makeRoom(source)) {
+        countHeldBack();
+        m_closings.refuse(handle);
+        m_closings.keepTo(capacity.held - std::min(capacity.held, m_held.size()));
+        return;
+    }
+    wait(handle, peer, source);
+    m_watch.watch(handle);
 }
 
 /// One that has been refused goes first, since it is leaving anyway. Otherwise the source that holds most,
@@ -131,7 +154,7 @@ bool GatewayServer::makeRoom(const std::string& source)
 bool GatewayServer::turnAwayOldestOf(const std::string& source)
 {
     const auto oldest = std::ranges::find_if(m_waiting, [&source](const auto& waiting) {
-        return waiting->source() == source && waiting->awaitsPassword();
+        return (source.empty() || waiting->source() == source) && waiting->awaitsPassword();
     });
     if (oldest == m_waiting.end())
         return false;
@@ -140,24 +163,17 @@ bool GatewayServer::turnAwayOldestOf(const std::string& source)
     return true;
 }
 
-void GatewayServer::wait(int handle, const std::string& source)
+GatewayClient& GatewayServer::wait(int handle, const QHostAddress& peer, const std::string& source)
 {
-    auto* socket = new QTcpSocket;
-    if (!socket->setSocketDescriptor(handle)) {
-        delete socket;
-        ::close(handle);
-        return;
-    }
     ++m_holding[source];
     auto* client = m_waiting
-                       .emplace_back(std::make_unique<GatewayClient>(socket, source, m_port, m_settings,
+                       .emplace_back(std::make_unique<GatewayClient>(handle, peer, source, m_port, m_settings,
                                                                      m_status, m_clock))
                        .get();
     client->passed.connect([this, client] { admit(client); });
     client->refused.connect([this, client] {
         stopCounting(client);
         penalise(client->source());
-        // Its socket would cost a look in every turn of the event loop until it is closed.
         QMetaObject::invokeMethod(
             &m_context, [this, alive = QPointer(client)] { retire(alive); }, Qt::QueuedConnection);
     });
@@ -171,6 +187,18 @@ void GatewayServer::wait(int handle, const std::string& source)
             },
             Qt::QueuedConnection);
     });
+    return *client;
+}
+
+void GatewayServer::stirred(int handle)
+{
+    const auto found = std::ranges::find(m_waiting, handle, &GatewayClient::handle);
+    if (found == m_waiting.end())
+        return;
+    // Hearing it may let it in, and then every other waiting one goes.
+    m_watch.forget(handle);
+    if ((*found)->hear())
+        m_watch.watch(handle);
 }
 
 void GatewayServer::stopCounting(const GatewayClient* client)
@@ -185,7 +213,22 @@ void GatewayServer::penalise(const std::string& source)
     m_refusals.add(source, m_clock.elapsed());
 }
 
-void GatewayServer::hold(int handle, std::size_t most)
+std::optional<double> GatewayServer::pausedUntil(const std::string& source) const
+{
+    const double now = m_clock.elapsed();
+    const auto since = m_refusals.since(source, now);
+    return since && *since < pauseSeconds ? std::optional(now + pauseSeconds - *since) : std::nullopt;
+}
+
+void GatewayServer::refuseSilent(const HeldConnections::Connection& held)
+{
+    sendRefusal(held.handle);
+    m_status.log.refused(connectionLogStamp(m_clock), clientAddress(held.peer));
+    penalise(held.source);
+    m_closings.close(held.handle);
+}
+
+void GatewayServer::countHeldBack()
 {
     if (const double now = m_clock.elapsed();
         now - m_heldSince >= std::chrono::duration<double>(moment).count()) {
@@ -196,8 +239,6 @@ void GatewayServer::hold(int handle, std::size_t most)
         m_listener.pause();
         m_hearAgain.startOnce(moment);
     }
-    m_closings.refuse(handle);
-    m_closings.keepTo(most);
 }
 
 void GatewayServer::retire(const GatewayClient* client)
@@ -215,13 +256,23 @@ void GatewayServer::retire(const GatewayClient* client)
 
 void GatewayServer::acceptFailed(const std::string& reason)
 {
-    // What waits for its refusal holds descriptors that the next accept may need.
+    // The descriptors may have been limited below what the gateway holds: what is beyond its places now goes,
+    // and what waits for its refusal holds descriptors that the next accept may need.
+    shed(m_capacity());
     m_closings.refuseNow();
     if (!std::exchange(m_acceptFailing, true))
         m_status.log.add(concat(connectionLogStamp(m_clock), " Could not accept a connection: ", reason));
     m_status.lblTCPConnected = LampColour::Red;
     m_status.Stat(concat("Could not accept a connection: ", reason, ". Trying again..."));
     m_acceptAgain.startOnce(1s);
+}
+
+/// The places are shared out as for newcomers, the oldest of the source that holds most going first.
+void GatewayServer::shed(const Capacity& capacity)
+{
+    while (m_waiting.size() > capacity.waiting && (makeRoom({}) || turnAwayOldestOf({})))
+        ;
+    m_held.keepTo(capacity.held);
 }
 
 void GatewayServer::acceptAgain()
@@ -253,6 +304,7 @@ void GatewayServer::admit(const GatewayClient* client)
     m_listener.close();
     m_acceptAgain.stop();
     m_hearAgain.stop();
+    m_held.clear();
     m_closings.refuseNow();
     m_waiting.clear();
     m_holding.clear();

@@ -477,7 +477,7 @@ TEST(GatewaySources, AnIPv6AddressCountsByItsSlash64AndAnIPv4OneByItself)
         EXPECT_EQ(sourceOf(QHostAddress(address)), source) << address;
 }
 
-TEST_F(RunningGateway, AConnectionClosedToMakeRoomOrHeldBackIsRefusedFirst)
+TEST_F(RunningGateway, AConnectionClosedToMakeRoomIsRefusedFirstAndTheNextOfItsAddressWaitsForThePause)
 {
     capacity = {.waiting = 10, .held = 64};
     std::vector<std::unique_ptr<QTcpSocket>> sockets;
@@ -487,14 +487,17 @@ TEST_F(RunningGateway, AConnectionClosedToMakeRoomOrHeldBackIsRefusedFirst)
     connectFrom(sockets, gatewayPort());
     EXPECT_TRUE(isRefused(oldest));
 
-    // That address has just been refused: the next waits for its refusal.
+    // That address has just been refused: the next is heard once its pause is over, and never turned away.
     QTcpSocket& held = connectFrom(sockets, gatewayPort());
+    held.write("QUILLBrim");
     QTest::qWait(50);
+    clock.advance(499ms);
+    QTest::qWait(20);
     EXPECT_EQ(held.state(), QAbstractSocket::ConnectedState);
     EXPECT_EQ(held.bytesAvailable(), 0);
-    clock.advance(1s);
-    EXPECT_TRUE(isRefused(held));
-    EXPECT_TRUE(userGetsIn());
+    clock.advance(1ms);
+    ASSERT_TRUE(eventually([&] { return held.bytesAvailable() >= qint64(gatewayWelcome.size()); }));
+    EXPECT_EQ(held.readAll().toStdString(), gatewayWelcome);
 }
 
 // When every source holds one place, a newcomer from another takes none of them: it is the one refused.
@@ -562,7 +565,10 @@ TEST_F(RunningGateway, AConnectionThatEndsWithoutThePasswordPausesItsSourceWitho
         QTcpSocket& paused = connectFrom(sockets, gatewayPort());
         EXPECT_NE(*gateway.status.lblStatus, "Accepting Connection") << halfClosed;
         clock.advance(1s);
-        EXPECT_TRUE(isRefused(paused)) << halfClosed;
+        // Held until it speaks, and not turned away.
+        QTest::qWait(20);
+        EXPECT_EQ(paused.state(), QAbstractSocket::ConnectedState) << halfClosed;
+        EXPECT_EQ(paused.bytesAvailable(), 0) << halfClosed;
         connectFrom(sockets, gatewayPort());
         EXPECT_TRUE(statusBecomes("Accepting Connection")) << halfClosed;
         sockets.clear();
@@ -572,21 +578,85 @@ TEST_F(RunningGateway, AConnectionThatEndsWithoutThePasswordPausesItsSourceWitho
     EXPECT_THAT(logShown(), testing::Not(testing::Contains(testing::HasSubstr("PW Failed"))));
 }
 
-// A refusal unheard, in the pause after a wrong password, is not a check that failed.
-TEST_F(RunningGateway, OnlyThePasswordsCheckedCountAsFailed)
+// What comes in the pause after a refusal is heard when the pause is over, oldest first; a wrong password
+// among it starts a new pause for the rest. Only the passwords checked count as failed.
+TEST_F(RunningGateway, ConnectionsInAPauseAreHeardOldestFirstWhenItIsOver)
 {
     dial();
     client.write("wrong");
     ASSERT_TRUE(statusBecomes("Password Failed!"));
     std::vector<std::unique_ptr<QTcpSocket>> sockets;
-    for (int i = 0; i < 3; ++i)
-        connectFrom(sockets, gatewayPort(), "127.0.0.1").write("QUILLBrim");
-    clock.advance(1s);
+    for (const char* says : {"wrong", "QUILLBrim", "QUILLBrim"})
+        connectFrom(sockets, gatewayPort(), "127.0.0.1").write(says);
+    QTest::qWait(50);
     for (const auto& socket : sockets)
-        EXPECT_TRUE(isRefused(*socket));
+        EXPECT_EQ(socket->bytesAvailable(), 0);
+    clock.advance(500ms);
+    ASSERT_TRUE(eventually([&] { return sockets[0]->bytesAvailable() > 0; }));
+    EXPECT_EQ(sockets[0]->readAll().toStdString(), gatewayRefusal);
+    QTest::qWait(20);
+    EXPECT_EQ(sockets[1]->bytesAvailable(), 0);
+    clock.advance(500ms);
+    ASSERT_TRUE(eventually([&] { return sockets[1]->bytesAvailable() >= qint64(gatewayWelcome.size()); }));
+    EXPECT_EQ(sockets[1]->readAll().toStdString(), gatewayWelcome);
+    // One at a time: once one is in, the others go.
+    EXPECT_TRUE(isRefused(*sockets[2]));
     EXPECT_THAT(logShown(), testing::ElementsAre(testing::EndsWith("Listening"),
-                                                 "12/31/2003 2:05:00 PM127.0.0.1 PW Failed"));
-    EXPECT_TRUE(userGetsIn());
+                                                 "12/31/2003 2:05:00 PM127.0.0.1 PW Failed (2 times)",
+                                                 "12/31/2003 2:05:01 PM127.0.0.1 PW Passed"));
+}
+
+// A stranger on the user's own address who connects and hangs up, or sends a wrong password, just slower
+// than the pause after it, keeps renewing the pause: the user who connects in it is heard when it ends.
+TEST_F(RunningGateway, AStrangerOnTheUsersOwnAddressWhoRenewsThePauseNeverKeepsHimOut)
+{
+    for (const auto* says : {"", "wrong"}) {
+        for (const auto late : {0ms, 1000ms}) {
+            int welcomed = 0;
+            for (int attempt = 0; attempt < 10; ++attempt) {
+                std::vector<std::unique_ptr<QTcpSocket>> strangers;
+                const auto strangerActs = [&] {
+                    // Once the user is in, nothing listens.
+                    auto& stranger = *strangers.emplace_back(std::make_unique<QTcpSocket>());
+                    stranger.bind(QHostAddress("127.0.0.1"));
+                    stranger.connectToHost(QHostAddress::LocalHost, gatewayPort());
+                    if (!stranger.waitForConnected(1000))
+                        return;
+                    if (*says)
+                        stranger.write(says);
+                    else
+                        stranger.disconnectFromHost();
+                    QTest::qWait(20);
+                };
+                strangerActs();
+                clock.advance(200ms);
+                QTcpSocket user;
+                user.connectToHost(QHostAddress::LocalHost, gatewayPort());
+                if (late == 0ms)
+                    user.write("QUILLBrim");
+                // The stranger comes again each 0.52 s.
+                for (auto passed = 200ms; passed < 200ms + late + 600ms; passed += 20ms) {
+                    if (passed % 520ms == 0ms)
+                        strangerActs();
+                    if (passed == 200ms + late && late > 0ms)
+                        user.write("QUILLBrim");
+                    QTest::qWait(2);
+                    clock.advance(20ms);
+                }
+                eventually([&] { return user.bytesAvailable() >= qint64(gatewayWelcome.size()); }, 1s);
+                const bool in = user.readAll().toStdString() == gatewayWelcome;
+                welcomed += in;
+                if (in) {
+                    user.disconnectFromHost();
+                    ASSERT_TRUE(statusBecomes("Server Listening"));
+                }
+                strangers.clear();
+                clock.advance(10s);
+                QTest::qWait(20);
+            }
+            EXPECT_GE(welcomed, 9) << '"' << says << "\" " << late.count() << " ms late";
+        }
+    }
 }
 
 TEST_F(RunningGateway, TheLogKeepsEveryEntryOfTheUserAndTheDeviceAndFoldsStrangersRefusals)
