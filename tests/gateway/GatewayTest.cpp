@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -222,9 +224,10 @@ protected:
     FakePrompts prompts;
     PseudoTerminal device;
     SystemSerialPort port;
-    /// As many places as the descriptors allow, unless a test gives fewer.
-    GatewayServer::Capacity capacity = GatewayServer::descriptorCapacity();
-    Gateway gateway{port, store, clock, prompts, [this] { return capacity; }};
+    /// As many places as the descriptors allow at each moment, unless a test gives some.
+    GatewayServer::Capacity capacity{};
+    Gateway gateway{port, store, clock, prompts,
+                    [this] { return capacity.waiting > 0 ? capacity : GatewayServer::descriptorCapacity(); }};
     QTcpSocket client;
 };
 
@@ -761,6 +764,69 @@ TEST_F(RunningGateway, AFailedAcceptIsReportedAndTheGatewayAcceptsAgainByItself)
     });
     ::close(user);
     EXPECT_EQ(welcome, gatewayWelcome);
+}
+
+// Lowered below what the gateway holds, the descriptor limit leaves no room for a newcomer, and none for a
+// watch of every connection at once. The gateway goes on hearing what it watches, gives up what the new limit
+// leaves no place for, says once that it could not accept, and lets the user in.
+TEST_F(RunningGateway, ADescriptorLimitLoweredBelowWhatTheGatewayHoldsStillLetsTheUserIn)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers need descriptors of their own, which this test takes away";
+#endif
+    const auto descriptors = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+    };
+    const auto before = descriptors();
+    // Bare descriptors of the test's own, so that only the gateway's event loop would watch them.
+    constexpr int silent = 300;
+    std::vector<int> strangers;
+    const sockaddr_in listening{
+        .sin_family = AF_INET, .sin_port = htons(gatewayPort()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const sockaddr_in stranger{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(0x7F000002)}};
+    for (int i = 0; i < silent; ++i) {
+        const int handle = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ::bind(handle, reinterpret_cast<const sockaddr*>(&stranger), sizeof stranger);
+        ::connect(handle, reinterpret_cast<const sockaddr*>(&listening), sizeof listening);
+        strangers.push_back(handle);
+        if (i % 10 == 0)
+            QTest::qWait(2);
+    }
+    ASSERT_TRUE(eventually([&] { return descriptors() >= before + 2 * silent; }));
+    const int user = ::socket(AF_INET, SOCK_STREAM, 0);
+
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    const rlimit unlimited = limit;
+    limit.rlim_cur = 200;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    const bool connected =
+        ::connect(user, reinterpret_cast<const sockaddr*>(&listening), sizeof listening) == 0;
+    const bool reported = connected && eventually([&] {
+                              return gateway.status.lblStatus->starts_with("Could not accept a connection: ");
+                          });
+    clock.advance(1s);
+    const bool heard = reported && statusBecomes("Accepting Connection");
+    ::send(user, "QUILLBrim", 9, 0);
+    std::string welcome;
+    eventually([&] {
+        char reply[64];
+        const auto count = ::recv(user, reply, sizeof reply, MSG_DONTWAIT);
+        if (count > 0)
+            welcome.append(reply, std::size_t(count));
+        return welcome.size() >= gatewayWelcome.size();
+    });
+    setrlimit(RLIMIT_NOFILE, &unlimited);
+    ::close(user);
+    for (const int handle : strangers)
+        ::close(handle);
+    ASSERT_TRUE(connected);
+    EXPECT_TRUE(reported) << *gateway.status.lblStatus;
+    EXPECT_TRUE(heard) << *gateway.status.lblStatus;
+    EXPECT_EQ(welcome, gatewayWelcome);
+    EXPECT_EQ(std::ranges::count_if(
+                  logShown(), [](const auto& entry) { return entry.find("Could not accept") != entry.npos; }),
+              1);
 }
 
 // The device reads nothing, so the gateway reads nothing of the client either; its reset is seen all the
