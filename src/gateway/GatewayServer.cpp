@@ -22,6 +22,12 @@ constexpr double pauseSeconds = 0.5;
 constexpr std::size_t mostHeldInAMoment = 100;
 constexpr auto moment = 100ms;
 
+/// What is left for those that wait unheard, or for their close, beside `taken` of them.
+std::size_t heldRoom(const GatewayServer::Capacity& capacity, std::size_t taken)
+{
+    return capacity.held - std::min(capacity.held, taken);
+}
+
 } // namespace
 
 GatewayServer::Capacity GatewayServer::descriptorCapacity()
@@ -114,8 +120,8 @@ void GatewayServer::incomingConnection(int handle, const QHostAddress& peer)
     if (const auto since = m_refusals.since(source, m_clock.elapsed())) {
         if (*since < pauseSeconds) {
             countHeldBack();
-            m_held.hold(handle, peer, std::move(source),
-                        capacity.held - std::min(capacity.held, m_closings.size()));
+            m_held.hold(handle, peer, std::move(source), heldRoom(capacity, m_closings.size()));
+            m_closings.keepTo(heldRoom(capacity, m_held.size()));
             return;
         }
         if (const auto found = m_holding.find(source);
@@ -125,7 +131,7 @@ void GatewayServer::incomingConnection(int handle, const QHostAddress& peer)
     if (m_waiting.size() >= capacity.waiting && !makeRoom(source)) {
         countHeldBack();
         m_closings.refuse(handle);
-        m_closings.keepTo(capacity.held - std::min(capacity.held, m_held.size()));
+        m_closings.keepTo(heldRoom(capacity, m_held.size()));
         return;
     }
     wait(handle, peer, source);
@@ -251,7 +257,7 @@ void GatewayServer::retire(const GatewayClient* client)
         return;
     m_waiting.erase(found);
     m_closings.close(handle);
-    m_closings.keepTo(m_capacity().held);
+    m_closings.keepTo(heldRoom(m_capacity(), m_held.size()));
 }
 
 void GatewayServer::acceptFailed(const std::string& reason)
