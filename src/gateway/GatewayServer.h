@@ -29,10 +29,11 @@ namespace orvandel {
 /// the same address as a stranger gets in all the same, and a stranger who dials again as soon as he is
 /// answered is slowed down. Until one has passed the password, no connection is made a socket: all are bare
 /// descriptors, watched together, so strangers cost nothing in the turns of the event loop, and however
-/// many the descriptors the gateway holds, the event loop watches only a few.
+/// many descriptors the gateway holds, the event loop watches only a few of them.
 class GatewayServer {
 public:
-    /// How many connections may wait for their password, and how many for their refusal.
+    /// How many connections may wait for their password, and how many unheard: in a pause, or for their
+    /// refusal or close.
     struct Capacity {
         std::size_t waiting;
         std::size_t held;

@@ -112,6 +112,20 @@ QTcpSocket& connectFrom(std::vector<std::unique_ptr<QTcpSocket>>& sockets, quint
     return socket;
 }
 
+/// What a bare socket of the test's own receives, once it has `count` bytes or has waited long enough.
+std::string receiveOn(int handle, std::size_t count)
+{
+    std::string received;
+    eventually([&] {
+        char piece[64];
+        const auto taken = ::recv(handle, piece, sizeof piece, MSG_DONTWAIT);
+        if (taken > 0)
+            received.append(piece, std::size_t(taken));
+        return received.size() >= count;
+    });
+    return received;
+}
+
 /// Whether the gateway refuses the connection and closes it.
 bool isRefused(QTcpSocket& socket)
 {
@@ -651,7 +665,7 @@ TEST_F(RunningGateway, AStrangerOnTheUsersOwnAddressWhoRenewsThePauseNeverKeepsH
                 welcomed += in;
                 if (in) {
                     user.disconnectFromHost();
-                    ASSERT_TRUE(statusBecomes("Server Listening"));
+                    ASSERT_TRUE(statusBecomes("Server Listening")) << *gateway.status.lblStatus;
                 }
                 strangers.clear();
                 clock.advance(10s);
@@ -754,14 +768,7 @@ TEST_F(RunningGateway, AFailedAcceptIsReportedAndTheGatewayAcceptsAgainByItself)
               1);
 
     ::send(user, "QUILLBrim", 9, 0);
-    std::string welcome;
-    eventually([&] {
-        char reply[64];
-        const auto count = ::recv(user, reply, sizeof reply, MSG_DONTWAIT);
-        if (count > 0)
-            welcome.append(reply, std::size_t(count));
-        return welcome.size() >= gatewayWelcome.size();
-    });
+    const std::string welcome = receiveOn(user, gatewayWelcome.size());
     ::close(user);
     EXPECT_EQ(welcome, gatewayWelcome);
 }
@@ -808,14 +815,7 @@ TEST_F(RunningGateway, ADescriptorLimitLoweredBelowWhatTheGatewayHoldsStillLetsT
     clock.advance(1s);
     const bool heard = reported && statusBecomes("Accepting Connection");
     ::send(user, "QUILLBrim", 9, 0);
-    std::string welcome;
-    eventually([&] {
-        char reply[64];
-        const auto count = ::recv(user, reply, sizeof reply, MSG_DONTWAIT);
-        if (count > 0)
-            welcome.append(reply, std::size_t(count));
-        return welcome.size() >= gatewayWelcome.size();
-    });
+    const std::string welcome = receiveOn(user, gatewayWelcome.size());
     setrlimit(RLIMIT_NOFILE, &unlimited);
     ::close(user);
     for (const int handle : strangers)
