@@ -61,6 +61,7 @@ GatewayServer::GatewayServer(SerialPort& SerialComm, const GatewaySettings& sett
           .clock = clock,
           .closings = m_closings,
           .pausedUntil = [this](const std::string& source) { return pausedUntil(source); },
+          .left = [this](const HeldConnections::Connection& held) { penalise(held.source); },
           .hear =
               [this](const HeldConnections::Connection& held, const QByteArray& attempt) {
                   wait(held.handle, held.peer, held.source).hear(attempt);

@@ -101,8 +101,11 @@ void HeldConnections::hearDue()
         } else if (held->stirred && !m_needs.pausedUntil(held->source)) {
             auto [attempt, gone] = takeArrived(held->handle, mostAttempt);
             if (gone) {
-                // Whatever it said, nobody is left to be let in.
-                ::close(release(held).handle);
+                // Whatever it said, nobody is left to be let in; and it counts as a connection that ended
+                // without the password.
+                const Connection left = release(held);
+                ::close(left.handle);
+                m_needs.left(left);
             } else if (attempt.isEmpty()) {
                 held->stirred = false;
                 m_watch.watch(held->handle);

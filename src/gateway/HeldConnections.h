@@ -15,7 +15,8 @@ namespace orvandel {
 /// Connections of sources that are paused. Each waits as a bare descriptor until its source's pause is over
 /// and it has said something, and is then heard, oldest first: so a pause delays a connection, and never
 /// turns it away. One that says nothing is refused once it has been silent as long as any connection may
-/// be; one whose peer goes meanwhile is closed without a word, since nobody is there to hear it.
+/// be; one whose peer goes meanwhile is closed without a word when its turn comes, since nobody is there to
+/// hear it, and counts as one that hung up.
 class HeldConnections {
 public:
     struct Connection {
@@ -34,6 +35,8 @@ public:
         Closings& closings;
         /// Until when a source is paused; nothing where it is not.
         std::function<std::optional<double>(const std::string&)> pausedUntil;
+        /// Hears of one that went before it was heard, which pauses its source again.
+        std::function<void(const Connection&)> left;
         /// Hears a connection, with what it said. That may pause its source again.
         std::function<void(const Connection&, const QByteArray&)> hear;
         /// How long a connection may take for its password.
