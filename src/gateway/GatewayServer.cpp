@@ -21,6 +21,11 @@ constexpr double pauseSeconds = 0.5;
 /// him back, at no cost here.
 constexpr std::size_t mostHeldInAMoment = 100;
 constexpr auto moment = 100ms;
+/// Each password attempt heard costs the system as much as the gateway. A stranger on many addresses who
+/// sends the next wrong one as soon as he is answered would have the gateway spend itself on them; beyond
+/// this many in a moment, the rest are heard in the next, in turn, which holds him back.
+constexpr std::size_t mostHeardInAMoment = 100;
+constexpr double momentSeconds = std::chrono::duration<double>(moment).count();
 
 /// What is left for those that wait unheard, or for their close, beside `taken` of them.
 std::size_t heldRoom(const GatewayServer::Capacity& capacity, std::size_t taken)
@@ -69,6 +74,7 @@ GatewayServer::GatewayServer(SerialPort& SerialComm, const GatewaySettings& sett
           .mostSilence = GatewayClient::mostSilence,
           .silent = [this](const HeldConnections::Connection& held) { refuseSilent(held); },
       })
+    , m_hearStirred(clock, [this] { hearStirred(); })
     , m_hearAgain(clock, [this] { m_listener.resume(); })
     , m_acceptAgain(clock, [this] { acceptAgain(); })
 {
@@ -105,6 +111,8 @@ void GatewayServer::TCPClose()
     m_closings.clear();
     m_client.reset();
     m_waiting.clear();
+    m_stirredLately.clear();
+    m_hearStirred.stop();
     m_holding.clear();
     m_port.discardInput();
     m_status.txtRemIP = "";
@@ -199,6 +207,16 @@ GatewayClient& GatewayServer::wait(int handle, const QHostAddress& peer, const s
 
 void GatewayServer::stirred(int handle)
 {
+    if (m_stirredLately.empty() && m_heardLately.add(m_clock.elapsed()) <= mostHeardInAMoment)
+        return hear(handle);
+    m_stirredLately.push_back(handle);
+    if (!m_hearStirred.isRunning())
+        m_hearStirred.startOnce(std::chrono::ceil<Milliseconds>(
+            std::chrono::duration<double>(m_heardLately.since + momentSeconds - m_clock.elapsed())));
+}
+
+void GatewayServer::hear(int handle)
+{
     const auto found = std::ranges::find(m_waiting, handle, &GatewayClient::handle);
     if (found == m_waiting.end())
         return;
@@ -206,6 +224,26 @@ void GatewayServer::stirred(int handle)
     m_watch.forget(handle);
     if ((*found)->hear())
         m_watch.watch(handle);
+}
+
+void GatewayServer::hearStirred()
+{
+    while (!m_stirredLately.empty() && m_heardLately.add(m_clock.elapsed()) <= mostHeardInAMoment) {
+        const int handle = m_stirredLately.front();
+        m_stirredLately.pop_front();
+        hear(handle);
+    }
+    if (!m_stirredLately.empty())
+        m_hearStirred.startOnce(moment);
+}
+
+std::size_t GatewayServer::Tally::add(double now)
+{
+    if (now - since >= momentSeconds) {
+        since = now;
+        count = 0;
+    }
+    return ++count;
 }
 
 void GatewayServer::stopCounting(const GatewayClient* client)
@@ -237,12 +275,7 @@ void GatewayServer::refuseSilent(const HeldConnections::Connection& held)
 
 void GatewayServer::countHeldBack()
 {
-    if (const double now = m_clock.elapsed();
-        now - m_heldSince >= std::chrono::duration<double>(moment).count()) {
-        m_heldSince = now;
-        m_heldLately = 0;
-    }
-    if (++m_heldLately == mostHeldInAMoment && !m_hearAgain.isRunning()) {
+    if (m_heldLately.add(m_clock.elapsed()) == mostHeldInAMoment && !m_hearAgain.isRunning()) {
         m_listener.pause();
         m_hearAgain.startOnce(moment);
     }
@@ -315,6 +348,8 @@ void GatewayServer::admit(const GatewayClient* client)
     m_closings.refuseNow();
     m_waiting.clear();
     m_holding.clear();
+    m_stirredLately.clear();
+    m_hearStirred.stop();
 }
 
 void GatewayServer::endConnection(const GatewayClient* client, GatewayClient::Ending ending)

@@ -7,6 +7,7 @@
 #include "gateway/Listener.h"
 #include "gateway/Refusals.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -61,6 +62,8 @@ private:
     GatewayClient& wait(int handle, const QHostAddress& peer, const std::string& source);
     /// One that waits for its password has said something, or gone.
     void stirred(int handle);
+    void hear(int handle);
+    void hearStirred();
     void stopCounting(const GatewayClient* client);
     void penalise(const std::string& source);
     std::optional<double> pausedUntil(const std::string& source) const;
@@ -99,9 +102,18 @@ private:
     Closings m_closings;
     /// Connections of paused sources, which wait to be heard.
     HeldConnections m_held;
-    /// How many have been held since `m_heldSince`, a moment ago.
-    std::size_t m_heldLately = 0;
-    double m_heldSince = 0;
+    /// How often something has happened in the moment that began last.
+    struct Tally {
+        double since = 0;
+        std::size_t count = 0;
+        /// Counts one more at `now`; how many there have been in its moment.
+        std::size_t add(double now);
+    };
+    Tally m_heldLately;
+    Tally m_heardLately;
+    /// What stirred beyond what is heard in a moment, oldest first, to be heard in the next.
+    std::deque<int> m_stirredLately;
+    Timer m_hearStirred;
     Timer m_hearAgain;
     /// Set while the system will not give the listener its connections.
     bool m_acceptFailing = false;

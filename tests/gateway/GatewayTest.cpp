@@ -690,6 +690,8 @@ TEST_F(RunningGateway, TheLogKeepsEveryEntryOfTheUserAndTheDeviceAndFoldsStrange
         stranger.bind(QHostAddress(concat("127.0.0.", std::to_string(host)).c_str()));
         stranger.connectToHost(QHostAddress::LocalHost, gatewayPort());
         stranger.write("wrong");
+        // No more passwords are heard in a tenth of a second than a hundred.
+        clock.advance(2ms);
         ASSERT_TRUE(eventually([&] { return stranger.bytesAvailable() > 0; }));
     }
     {
