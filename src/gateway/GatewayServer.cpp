@@ -189,6 +189,7 @@ GatewayClient& GatewayServer::wait(int handle, const QHostAddress& peer, const s
     client->refused.connect([this, client] {
         stopCounting(client);
         penalise(client->source());
+        // It waits for its close by its descriptor alone, and a place is free at once.
         QMetaObject::invokeMethod(
             &m_context, [this, alive = QPointer(client)] { retire(alive); }, Qt::QueuedConnection);
     });
