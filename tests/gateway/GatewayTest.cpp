@@ -20,6 +20,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
+#include <random>
 
 #include <netinet/in.h>
 #include <sys/resource.h>
@@ -30,9 +32,21 @@ namespace orvandel {
 
 namespace {
 
-/// One that nothing on any address holds, since the gateway listens on all of them.
+/// One that nothing on any address holds, since the gateway listens on all of them. It lies below the ports
+/// that the system gives sockets of their own, so that none of them, of this test or any other program, takes
+/// it while a client is in and the gateway does not listen.
 std::string freePort()
 {
+    int ephemeral = 32768;
+    std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> ephemeral;
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<int> below(std::max(1024, ephemeral - 10'000),
+                                             std::max(1025, ephemeral) - 1);
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        QTcpServer probe;
+        if (const auto port = quint16(below(random)); probe.listen(QHostAddress::Any, port))
+            return std::to_string(port);
+    }
     QTcpServer probe;
     probe.listen(QHostAddress::Any);
     return std::to_string(probe.serverPort());
@@ -663,11 +677,11 @@ TEST_F(RunningGateway, AStrangerOnTheUsersOwnAddressWhoRenewsThePauseNeverKeepsH
                 eventually([&] { return user.bytesAvailable() >= qint64(gatewayWelcome.size()); }, 1s);
                 const bool in = user.readAll().toStdString() == gatewayWelcome;
                 welcomed += in;
+                strangers.clear();
                 if (in) {
                     user.disconnectFromHost();
                     ASSERT_TRUE(statusBecomes("Server Listening")) << *gateway.status.lblStatus;
                 }
-                strangers.clear();
                 clock.advance(10s);
                 QTest::qWait(20);
             }
