@@ -157,12 +157,8 @@ bool GatewayServer::makeRoom(const std::string& source)
         m_waiting.erase(refused);
         return true;
     }
-    const auto own = m_holding.find(source);
-    const std::size_t newcomers = (own == m_holding.end() ? 0 : own->second) + 1;
-    const auto most = std::ranges::max_element(m_holding, {}, [](const auto& held) { return held.second; });
-    if (most == m_holding.end() || (most->second <= newcomers && newcomers == 1))
-        return false;
-    return turnAwayOldestOf(most->second <= newcomers ? source : most->first);
+    const auto loser = givesWay(m_holding, source);
+    return loser && turnAwayOldestOf(*loser);
 }
 
 /// Its refusal counts against the source, which is then not heard again for a moment.

@@ -15,6 +15,17 @@ constexpr qsizetype mostAttempt = 256 << 10;
 
 } // namespace
 
+std::optional<std::string> givesWay(const std::unordered_map<std::string, std::size_t>& holding,
+                                    const std::string& source)
+{
+    const auto own = holding.find(source);
+    const std::size_t newcomers = (own == holding.end() ? 0 : own->second) + 1;
+    const auto most = std::ranges::max_element(holding, {}, [](const auto& held) { return held.second; });
+    if (most == holding.end() || (most->second <= newcomers && newcomers == 1))
+        return std::nullopt;
+    return most->second <= newcomers ? source : most->first;
+}
+
 HeldConnections::HeldConnections(Needs needs)
     : m_needs(std::move(needs))
     , m_watch([this](int handle) { stirred(handle); })
@@ -43,16 +54,13 @@ void HeldConnections::hold(int handle, const QHostAddress& peer, std::string sou
 /// As among the connections that wait for their password, a stranger takes room only from himself.
 bool HeldConnections::makeRoomFor(const std::string& source)
 {
-    const auto own = m_bySource.find(source);
-    const std::size_t newcomers = (own == m_bySource.end() ? 0 : own->second) + 1;
-    const auto most = std::ranges::max_element(m_bySource, {}, [](const auto& held) { return held.second; });
-    if (most == m_bySource.end() || (most->second <= newcomers && newcomers == 1))
+    const auto loser = givesWay(m_bySource, source);
+    if (!loser)
         return false;
-    const std::string& loser = most->second <= newcomers ? source : most->first;
     auto oldest = std::ranges::find_if(
-        m_held, [&loser](const Connection& held) { return held.source == loser && !held.stirred; });
+        m_held, [&loser](const Connection& held) { return held.source == *loser && !held.stirred; });
     if (oldest == m_held.end())
-        oldest = std::ranges::find(m_held, loser, &Connection::source);
+        oldest = std::ranges::find(m_held, *loser, &Connection::source);
     m_needs.closings.refuse(release(oldest).handle);
     return true;
 }

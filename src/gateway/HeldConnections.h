@@ -12,6 +12,12 @@
 
 namespace orvandel {
 
+/// Whose oldest gives way to a newcomer of `source` when every place is taken, by how many each source holds:
+/// the source that holds most, the newcomer counted; nobody's where that is the newcomer's own and it holds
+/// none yet, which is a tie that no other source should pay for.
+std::optional<std::string> givesWay(const std::unordered_map<std::string, std::size_t>& holding,
+                                    const std::string& source);
+
 /// Connections of sources that are paused. Each waits as a bare descriptor until its source's pause is over
 /// and it has said something, and is then heard, oldest first: so a pause delays a connection, and never
 /// turns it away. One that says nothing is refused once it has been silent as long as any connection may
