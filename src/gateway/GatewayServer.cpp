@@ -18,8 +18,9 @@ namespace {
 constexpr double pauseSeconds = 0.5;
 /// A connection held unheard costs little, but something. A stranger who dials faster than this many a
 /// moment is left in the system's queue for the rest of the moment, and once that is full the system holds
-/// him back, at no cost here.
-constexpr std::size_t mostHeldInAMoment = 100;
+/// him back, at no cost here; but it holds back the user's connection with his, so this is no lower than
+/// it must be.
+constexpr std::size_t mostHeldInAMoment = 200;
 constexpr auto moment = 100ms;
 /// Each password attempt heard costs the system as much as the gateway. A stranger on many addresses who
 /// sends the next wrong one as soon as he is answered would have the gateway spend itself on them; beyond
