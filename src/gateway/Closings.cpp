@@ -1,11 +1,9 @@
 #include "gateway/Closings.h"
 
-#include "platform/GatewayProtocol.h"
+#include "gateway/BareSocket.h"
 
 #include <algorithm>
-#include <cerrno>
 
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace orvandel {
@@ -18,11 +16,7 @@ constexpr double closeSeconds = 0.5;
 /// it. Whether the peer has hung up.
 bool drain(int handle)
 {
-    char unread[512];
-    ssize_t count = 0;
-    for (int pieces = 0; pieces < 8 && (count = ::recv(handle, unread, sizeof unread, MSG_DONTWAIT)) > 0;)
-        ++pieces;
-    return count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+    return takeArrived(handle, 4096).gone;
 }
 
 void drainAndClose(int handle)
@@ -36,7 +30,7 @@ void drainAndClose(int handle)
 void refuseAndClose(int handle)
 {
     if (!drain(handle))
-        ::send(handle, gatewayRefusal.data(), gatewayRefusal.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        sendRefusal(handle);
     ::close(handle);
 }
 

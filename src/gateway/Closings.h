@@ -29,6 +29,7 @@ public:
     void refuseNow();
     /// Deals with all of them now.
     void clear();
+    std::size_t size() const { return m_unheard.size() + m_refused.size(); }
 
 private:
     void closeDue();

@@ -1,5 +1,6 @@
 #include "gateway/GatewayClient.h"
 
+#include "gateway/BareSocket.h"
 #include "platform/HangUp.h"
 #include "platform/Number.h"
 #include "platform/Text.h"
@@ -7,7 +8,8 @@
 
 #include <QCryptographicHash>
 
-#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace orvandel {
 
@@ -19,10 +21,6 @@ constexpr std::size_t window = 256 << 10;
 /// As much as waits from a device that streams rather than answers. Only then is it worth a look at what
 /// has reached the driver since, to pass it on in the same piece.
 constexpr std::size_t streaming = 1 << 10;
-
-/// A client that has said nothing by then is refused, so that it cannot hold the one place until its time
-/// limit runs out.
-constexpr auto mostSilence = 10s;
 
 /// Compares digests, all of them, so that the time taken tells nothing of the password or its length.
 bool matches(const QByteArray& attempt, const std::string& password)
@@ -56,14 +54,14 @@ std::string sourceOf(const QHostAddress& address)
     return toBytes(QHostAddress(network).toString()) + "/64";
 }
 
-GatewayClient::GatewayClient(QTcpSocket* socket, std::string source, SerialPort& SerialComm,
+GatewayClient::GatewayClient(int handle, const QHostAddress& peer, std::string source, SerialPort& SerialComm,
                              const GatewaySettings& settings, GatewayStatus& status, Clock& clock)
-    : m_socket(socket)
+    : m_handle(handle)
     , m_port(SerialComm)
     , m_settings(settings)
     , m_status(status)
     , m_clock(clock)
-    , m_address(clientAddress(socket->peerAddress()))
+    , m_address(clientAddress(peer))
     , m_source(std::move(source))
     , m_timeLimit(clock, [this] { Timer1_Timer(); })
     , m_silence(clock, [this] { refuse(); })
@@ -71,20 +69,6 @@ GatewayClient::GatewayClient(QTcpSocket* socket, std::string source, SerialPort&
     , m_closing(clock, [this] { ended.notify(Ending::ClosedByGateway); })
     , m_resetWatch(clock, [this] { watchForReset(); })
 {
-    socket->setParent(this);
-    socket->setReadBufferSize(window);
-    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    connect(socket, &QTcpSocket::readyRead, this, &GatewayClient::sckServer_DataArrival);
-    connect(socket, &QTcpSocket::bytesWritten, this, &GatewayClient::SendToClients);
-    connect(socket, &QTcpSocket::errorOccurred, this, [this] {
-        // The client's last words still reach the device.
-        if (m_stage == Stage::Relaying && m_port.isOpen() && m_port.unsent() < 4 * window)
-            m_port.write(m_socket->readAll().toStdString());
-        ended.notify(Ending::ClosedByClient);
-    });
-    m_port.sent.connect(this, [this] { sendToDevice(); });
-    m_status.lblConnect.changed.connect(this, [this] { sendToDevice(); });
-
     m_status.lblTCPConnected = LampColour::Yellow;
     m_status.Stat("Accepting Connection");
     m_status.txtRemIP = m_address;
@@ -94,29 +78,79 @@ GatewayClient::GatewayClient(QTcpSocket* socket, std::string source, SerialPort&
 
 GatewayClient::~GatewayClient()
 {
-    m_socket->disconnect(this);
+    if (m_socket)
+        m_socket->disconnect(this);
+    if (m_handle >= 0) {
+        // Closing on unread bytes would reset the connection, and a refusal with it.
+        takeArrived(m_handle, 4096);
+        ::close(m_handle);
+    }
     if (m_dtrPulse.isRunning())
         m_port.setDtr(true);
+}
+
+bool GatewayClient::hear()
+{
+    if (m_stage != Stage::AwaitingPassword)
+        return false;
+    // A password that runs past this is wrong anyway; the rest is drained with the refusal.
+    auto [attempt, gone] = takeArrived(m_handle, qsizetype(window));
+    if (!attempt.isEmpty())
+        hear(attempt);
+    else if (gone)
+        // Hung up or half-closed before the password: there is nobody to relay to.
+        ended.notify(Ending::ClosedByClient);
+    // A relay that began with a peer already gone learns of it from its socket.
+    return m_stage == Stage::AwaitingPassword && !gone;
+}
+
+void GatewayClient::hear(const QByteArray& attempt)
+{
+    m_status.lblTCPRx.flash();
+    m_silence.stop();
+    checkPassword(attempt);
+}
+
+bool GatewayClient::startRelay()
+{
+    auto* socket = new QTcpSocket(this);
+    if (!socket->setSocketDescriptor(std::exchange(m_handle, -1))) {
+        delete socket;
+        // Nothing more is done with it but its end.
+        m_stage = Stage::Refused;
+        ended.notify(Ending::ClosedByClient);
+        return false;
+    }
+    m_socket = socket;
+    m_stage = Stage::Relaying;
+    socket->setReadBufferSize(window);
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    connect(socket, &QTcpSocket::readyRead, this, &GatewayClient::sckServer_DataArrival);
+    connect(socket, &QTcpSocket::bytesWritten, this, &GatewayClient::SendToClients);
+    connect(socket, &QTcpSocket::errorOccurred, this, [this] {
+        // The client's last words still reach the device.
+        if (m_port.isOpen() && m_port.unsent() < 4 * window)
+            m_port.write(m_socket->readAll().toStdString());
+        ended.notify(Ending::ClosedByClient);
+    });
+    m_port.sent.connect(this, [this] { sendToDevice(); });
+    m_status.lblConnect.changed.connect(this, [this] { sendToDevice(); });
+    return true;
 }
 
 void GatewayClient::sckServer_DataArrival()
 {
     m_status.lblTCPRx.flash();
-    m_silence.stop();
-    if (m_stage == Stage::AwaitingPassword)
-        checkPassword(m_socket->readAll());
-    else if (m_stage == Stage::Refused)
-        m_socket->readAll();
-    else
-        sendToDevice();
+    sendToDevice();
 }
 
 void GatewayClient::checkPassword(const QByteArray& attempt)
 {
     if (const auto password = m_settings.password(); !password || !matches(attempt, *password))
         return refuse();
+    if (!startRelay())
+        return;
     send(gatewayWelcome);
-    m_stage = Stage::Relaying;
     m_status.log.add(concat(connectionLogStamp(m_clock), m_address, " PW Passed"));
     m_status.txtRemIP = m_address;
     m_status.lblTCPConnected = LampColour::Green;
@@ -138,18 +172,13 @@ void GatewayClient::refuse()
 
 void GatewayClient::turnAway()
 {
-    if (m_stage != Stage::AwaitingPassword)
-        return;
-    m_socket->readAll();
-    sendRefusal(false);
+    if (m_stage == Stage::AwaitingPassword)
+        sendRefusal(false);
 }
 
-int GatewayClient::takeDescriptor() const
+int GatewayClient::takeDescriptor()
 {
-    if (m_stage != Stage::Refused || m_socket->bytesToWrite() > 0 ||
-        m_socket->state() != QAbstractSocket::ConnectedState)
-        return -1;
-    return ::fcntl(int(m_socket->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+    return m_stage == Stage::Refused ? std::exchange(m_handle, -1) : -1;
 }
 
 void GatewayClient::sendRefusal(bool logged)
@@ -195,7 +224,11 @@ bool GatewayClient::SendToClients()
 void GatewayClient::send(std::string_view bytes)
 {
     m_status.lblTCPTx.flash();
-    writeAtOnce(*m_socket, bytes);
+    if (m_socket)
+        writeAtOnce(*m_socket, bytes);
+    else if (m_handle >= 0)
+        // Only the refusal goes out before the relay; it is short enough for any socket's buffer.
+        ::send(m_handle, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
 }
 
 void GatewayClient::Timer1_Timer()

@@ -9,16 +9,29 @@
 namespace orvandel {
 
 /// One client's connection: its password attempt, the relay and the time limit. Its timers end with it.
-/// Each direction reads only as fast as the other end writes, so a fast side is held back by its transport.
-/// Until the password has passed, it shows in the window only as the connection last accepted.
+/// Until the password has passed it is a bare descriptor, which its owner watches with the others that wait
+/// for theirs, so that strangers cost nothing in the turns of the event loop; it becomes a socket for the
+/// relay. Each direction reads only as fast as the other end writes, so a fast side is held back by its
+/// transport. Until the password has passed, it shows in the window only as the connection last accepted.
 class GatewayClient final : public QObject {
 public:
     enum class Ending { ClosedByClient, ClosedByGateway };
 
-    /// Takes the socket over. `source` is sourceOf() its peer.
-    GatewayClient(QTcpSocket* socket, std::string source, SerialPort& SerialComm,
+    /// A connection that has said nothing by then is refused, so that it cannot hold a place until its time
+    /// limit runs out.
+    static constexpr Milliseconds mostSilence = 10s;
+
+    /// Takes the connection over. `source` is sourceOf() its peer.
+    GatewayClient(int handle, const QHostAddress& peer, std::string source, SerialPort& SerialComm,
                   const GatewaySettings& settings, GatewayStatus& status, Clock& clock);
     ~GatewayClient() override;
+
+    /// Its bare descriptor, until the relay begins.
+    int handle() const { return m_handle; }
+    /// Takes what has arrived for its password attempt, once it has stirred. Whether it still awaits one.
+    bool hear();
+    /// Takes `attempt`, which has arrived already, for its password attempt.
+    void hear(const QByteArray& attempt);
 
     /// Passes on what the serial port has received; false, with nothing read, until the password has passed.
     bool SendToClients();
@@ -32,9 +45,9 @@ public:
     /// Refuses it unheard, if that has not been done, since it is to be closed at once to make room for
     /// another. No check ran, so the log is not told.
     void turnAway();
-    /// A second descriptor of the connection, once it has been refused and its refusal has gone out, so that
-    /// it can wait for its close without a socket; -1 otherwise.
-    int takeDescriptor() const;
+    /// Its descriptor, once it has been refused, so that it can wait for its close without this; -1
+    /// otherwise.
+    int takeDescriptor();
 
     /// The password has passed, and the relay begins.
     Signal<> passed;
@@ -48,6 +61,7 @@ private:
 
     void sckServer_DataArrival();
     void checkPassword(const QByteArray& attempt);
+    bool startRelay();
     void refuse();
     void sendRefusal(bool logged);
     void sendToDevice();
@@ -55,7 +69,9 @@ private:
     void Timer1_Timer();
     void watchForReset();
 
-    QTcpSocket* m_socket;
+    int m_handle;
+    /// Once the relay has begun.
+    QTcpSocket* m_socket = nullptr;
     SerialPort& m_port;
     const GatewaySettings& m_settings;
     GatewayStatus& m_status;

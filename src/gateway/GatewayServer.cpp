@@ -1,5 +1,6 @@
 #include "gateway/GatewayServer.h"
 
+#include "gateway/BareSocket.h"
 #include "platform/Number.h"
 #include "platform/Text.h"
 
@@ -17,9 +18,21 @@ namespace {
 constexpr double pauseSeconds = 0.5;
 /// A connection held unheard costs little, but something. A stranger who dials faster than this many a
 /// moment is left in the system's queue for the rest of the moment, and once that is full the system holds
-/// him back, at no cost here.
-constexpr std::size_t mostHeldInAMoment = 100;
+/// him back, at no cost here; but it holds back the user's connection with his, so this is no lower than
+/// it must be.
+constexpr std::size_t mostHeldInAMoment = 200;
 constexpr auto moment = 100ms;
+/// Each password attempt heard costs the system as much as the gateway. A stranger on many addresses who
+/// sends the next wrong one as soon as he is answered would have the gateway spend itself on them; beyond
+/// this many in a moment, the rest are heard in the next, in turn, which holds him back.
+constexpr std::size_t mostHeardInAMoment = 100;
+constexpr double momentSeconds = std::chrono::duration<double>(moment).count();
+
+/// What is left for those that wait unheard, or for their close, beside `taken` of them.
+std::size_t heldRoom(const GatewayServer::Capacity& capacity, std::size_t taken)
+{
+    return capacity.held - std::min(capacity.held, taken);
+}
 
 } // namespace
 
@@ -48,7 +61,21 @@ GatewayServer::GatewayServer(SerialPort& SerialComm, const GatewaySettings& sett
     , m_capacity(std::move(capacity))
     , m_listener([this](int handle, const QHostAddress& peer) { incomingConnection(handle, peer); },
                  [this](const std::string& reason) { acceptFailed(reason); })
+    , m_watch([this](int handle) { stirred(handle); })
     , m_closings(clock, [this] { showListening(); })
+    , m_held({
+          .clock = clock,
+          .closings = m_closings,
+          .pausedUntil = [this](const std::string& source) { return pausedUntil(source); },
+          .left = [this](const HeldConnections::Connection& held) { penalise(held.source); },
+          .hear =
+              [this](const HeldConnections::Connection& held, const QByteArray& attempt) {
+                  wait(held.handle, held.peer, held.source).hear(attempt);
+              },
+          .mostSilence = GatewayClient::mostSilence,
+          .silent = [this](const HeldConnections::Connection& held) { refuseSilent(held); },
+      })
+    , m_hearStirred(clock, [this] { hearStirred(); })
     , m_hearAgain(clock, [this] { m_listener.resume(); })
     , m_acceptAgain(clock, [this] { acceptAgain(); })
 {
@@ -81,9 +108,12 @@ void GatewayServer::TCPClose()
     m_acceptFailing = false;
     m_acceptAgain.stop();
     m_hearAgain.stop();
+    m_held.clear();
     m_closings.clear();
     m_client.reset();
     m_waiting.clear();
+    m_stirredLately.clear();
+    m_hearStirred.stop();
     m_holding.clear();
     m_port.discardInput();
     m_status.txtRemIP = "";
@@ -96,17 +126,26 @@ void GatewayServer::incomingConnection(int handle, const QHostAddress& peer)
     if (std::exchange(m_acceptFailing, false))
         showListening();
     const Capacity capacity = m_capacity();
-    const std::string source = sourceOf(peer);
+    std::string source = sourceOf(peer);
     if (const auto since = m_refusals.since(source, m_clock.elapsed())) {
-        if (*since < pauseSeconds)
-            return hold(handle, capacity.held);
+        if (*since < pauseSeconds) {
+            countHeldBack();
+            m_held.hold(handle, peer, std::move(source), heldRoom(capacity, m_closings.size()));
+            m_closings.keepTo(heldRoom(capacity, m_held.size()));
+            return;
+        }
         if (const auto found = m_holding.find(source);
             found != m_holding.end() && found->second >= mostWaitingOfRefused)
             turnAwayOldestOf(source);
     }
-    if (m_waiting.size() >= capacity.waiting && !makeRoom(source))
-        return hold(handle, capacity.held);
-    wait(handle, source);
+    if (m_waiting.size() >= capacity.waiting && !makeRoom(source)) {
+        countHeldBack();
+        m_closings.refuse(handle);
+        m_closings.keepTo(heldRoom(capacity, m_held.size()));
+        return;
+    }
+    wait(handle, peer, source);
+    m_watch.watch(handle);
 }
 
 /// One that has been refused goes first, since it is leaving anyway. Otherwise the source that holds most,
@@ -119,19 +158,15 @@ bool GatewayServer::makeRoom(const std::string& source)
         m_waiting.erase(refused);
         return true;
     }
-    const auto own = m_holding.find(source);
-    const std::size_t newcomers = (own == m_holding.end() ? 0 : own->second) + 1;
-    const auto most = std::ranges::max_element(m_holding, {}, [](const auto& held) { return held.second; });
-    if (most == m_holding.end() || (most->second <= newcomers && newcomers == 1))
-        return false;
-    return turnAwayOldestOf(most->second <= newcomers ? source : most->first);
+    const auto loser = givesWay(m_holding, source);
+    return loser && turnAwayOldestOf(*loser);
 }
 
 /// Its refusal counts against the source, which is then not heard again for a moment.
 bool GatewayServer::turnAwayOldestOf(const std::string& source)
 {
     const auto oldest = std::ranges::find_if(m_waiting, [&source](const auto& waiting) {
-        return waiting->source() == source && waiting->awaitsPassword();
+        return (source.empty() || waiting->source() == source) && waiting->awaitsPassword();
     });
     if (oldest == m_waiting.end())
         return false;
@@ -140,24 +175,18 @@ bool GatewayServer::turnAwayOldestOf(const std::string& source)
     return true;
 }
 
-void GatewayServer::wait(int handle, const std::string& source)
+GatewayClient& GatewayServer::wait(int handle, const QHostAddress& peer, const std::string& source)
 {
-    auto* socket = new QTcpSocket;
-    if (!socket->setSocketDescriptor(handle)) {
-        delete socket;
-        ::close(handle);
-        return;
-    }
     ++m_holding[source];
     auto* client = m_waiting
-                       .emplace_back(std::make_unique<GatewayClient>(socket, source, m_port, m_settings,
+                       .emplace_back(std::make_unique<GatewayClient>(handle, peer, source, m_port, m_settings,
                                                                      m_status, m_clock))
                        .get();
     client->passed.connect([this, client] { admit(client); });
     client->refused.connect([this, client] {
         stopCounting(client);
         penalise(client->source());
-        // Its socket would cost a look in every turn of the event loop until it is closed.
+        // It waits for its close by its descriptor alone, and a place is free at once.
         QMetaObject::invokeMethod(
             &m_context, [this, alive = QPointer(client)] { retire(alive); }, Qt::QueuedConnection);
     });
@@ -171,6 +200,48 @@ void GatewayServer::wait(int handle, const std::string& source)
             },
             Qt::QueuedConnection);
     });
+    return *client;
+}
+
+void GatewayServer::stirred(int handle)
+{
+    if (m_stirredLately.empty() && m_heardLately.add(m_clock.elapsed()) <= mostHeardInAMoment)
+        return hear(handle);
+    m_stirredLately.push_back(handle);
+    if (!m_hearStirred.isRunning())
+        m_hearStirred.startOnce(std::chrono::ceil<Milliseconds>(
+            std::chrono::duration<double>(m_heardLately.since + momentSeconds - m_clock.elapsed())));
+}
+
+void GatewayServer::hear(int handle)
+{
+    const auto found = std::ranges::find(m_waiting, handle, &GatewayClient::handle);
+    if (found == m_waiting.end())
+        return;
+    // Hearing it may let it in, and then every other waiting one goes.
+    m_watch.forget(handle);
+    if ((*found)->hear())
+        m_watch.watch(handle);
+}
+
+void GatewayServer::hearStirred()
+{
+    while (!m_stirredLately.empty() && m_heardLately.add(m_clock.elapsed()) <= mostHeardInAMoment) {
+        const int handle = m_stirredLately.front();
+        m_stirredLately.pop_front();
+        hear(handle);
+    }
+    if (!m_stirredLately.empty())
+        m_hearStirred.startOnce(moment);
+}
+
+std::size_t GatewayServer::Tally::add(double now)
+{
+    if (now - since >= momentSeconds) {
+        since = now;
+        count = 0;
+    }
+    return ++count;
 }
 
 void GatewayServer::stopCounting(const GatewayClient* client)
@@ -185,19 +256,27 @@ void GatewayServer::penalise(const std::string& source)
     m_refusals.add(source, m_clock.elapsed());
 }
 
-void GatewayServer::hold(int handle, std::size_t most)
+std::optional<double> GatewayServer::pausedUntil(const std::string& source) const
 {
-    if (const double now = m_clock.elapsed();
-        now - m_heldSince >= std::chrono::duration<double>(moment).count()) {
-        m_heldSince = now;
-        m_heldLately = 0;
-    }
-    if (++m_heldLately == mostHeldInAMoment && !m_hearAgain.isRunning()) {
+    const double now = m_clock.elapsed();
+    const auto since = m_refusals.since(source, now);
+    return since && *since < pauseSeconds ? std::optional(now + pauseSeconds - *since) : std::nullopt;
+}
+
+void GatewayServer::refuseSilent(const HeldConnections::Connection& held)
+{
+    sendRefusal(held.handle);
+    m_status.log.refused(connectionLogStamp(m_clock), clientAddress(held.peer));
+    penalise(held.source);
+    m_closings.close(held.handle);
+}
+
+void GatewayServer::countHeldBack()
+{
+    if (m_heldLately.add(m_clock.elapsed()) == mostHeldInAMoment && !m_hearAgain.isRunning()) {
         m_listener.pause();
         m_hearAgain.startOnce(moment);
     }
-    m_closings.refuse(handle);
-    m_closings.keepTo(most);
 }
 
 void GatewayServer::retire(const GatewayClient* client)
@@ -210,18 +289,28 @@ void GatewayServer::retire(const GatewayClient* client)
         return;
     m_waiting.erase(found);
     m_closings.close(handle);
-    m_closings.keepTo(m_capacity().held);
+    m_closings.keepTo(heldRoom(m_capacity(), m_held.size()));
 }
 
 void GatewayServer::acceptFailed(const std::string& reason)
 {
-    // What waits for its refusal holds descriptors that the next accept may need.
+    // The descriptors may have been limited below what the gateway holds: what is beyond its places now goes,
+    // and what waits for its refusal holds descriptors that the next accept may need.
+    shed(m_capacity());
     m_closings.refuseNow();
     if (!std::exchange(m_acceptFailing, true))
         m_status.log.add(concat(connectionLogStamp(m_clock), " Could not accept a connection: ", reason));
     m_status.lblTCPConnected = LampColour::Red;
     m_status.Stat(concat("Could not accept a connection: ", reason, ". Trying again..."));
     m_acceptAgain.startOnce(1s);
+}
+
+/// The places are shared out as for newcomers, the oldest of the source that holds most going first.
+void GatewayServer::shed(const Capacity& capacity)
+{
+    while (m_waiting.size() > capacity.waiting && (makeRoom({}) || turnAwayOldestOf({})))
+        ;
+    m_held.keepTo(capacity.held);
 }
 
 void GatewayServer::acceptAgain()
@@ -253,9 +342,12 @@ void GatewayServer::admit(const GatewayClient* client)
     m_listener.close();
     m_acceptAgain.stop();
     m_hearAgain.stop();
+    m_held.clear();
     m_closings.refuseNow();
     m_waiting.clear();
     m_holding.clear();
+    m_stirredLately.clear();
+    m_hearStirred.stop();
 }
 
 void GatewayServer::endConnection(const GatewayClient* client, GatewayClient::Ending ending)

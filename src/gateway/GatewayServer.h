@@ -1,10 +1,13 @@
 #pragma once
 
 #include "gateway/Closings.h"
+#include "gateway/DescriptorWatch.h"
 #include "gateway/GatewayClient.h"
+#include "gateway/HeldConnections.h"
 #include "gateway/Listener.h"
 #include "gateway/Refusals.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -23,11 +26,15 @@ namespace orvandel {
 /// newcomer, and never of another source that holds only as many: so a stranger takes places only from
 /// himself. A source whose connection was refused, or ended without the password, is not heard again for
 /// half a second, and for ten seconds holds at most two places, its newest taking the place of its oldest.
-/// The connections that it is not heard on are not made into sockets: they wait a moment for their refusal,
-/// at hardly any cost, which also slows down a stranger who dials again as soon as he is answered.
+/// Its connections in that half second are held until it is over, and then heard in turn, so that a user on
+/// the same address as a stranger gets in all the same, and a stranger who dials again as soon as he is
+/// answered is slowed down. Until one has passed the password, no connection is made a socket: all are bare
+/// descriptors, watched together, so strangers cost nothing in the turns of the event loop, and however
+/// many descriptors the gateway holds, the event loop watches only a few of them.
 class GatewayServer {
 public:
-    /// How many connections may wait for their password, and how many for their refusal.
+    /// How many connections may wait for their password, and how many unheard: in a pause, or for their
+    /// refusal or close.
     struct Capacity {
         std::size_t waiting;
         std::size_t held;
@@ -48,16 +55,26 @@ public:
 
 private:
     void incomingConnection(int handle, const QHostAddress& peer);
-    /// Whether a place was made for a newcomer of `source`.
+    /// Whether a place was made for a newcomer of `source`; of none, where it is empty.
     bool makeRoom(const std::string& source);
+    /// Of any source, where it is empty.
     bool turnAwayOldestOf(const std::string& source);
-    void wait(int handle, const std::string& source);
+    GatewayClient& wait(int handle, const QHostAddress& peer, const std::string& source);
+    /// One that waits for its password has said something, or gone.
+    void stirred(int handle);
+    void hear(int handle);
+    void hearStirred();
     void stopCounting(const GatewayClient* client);
     void penalise(const std::string& source);
-    void hold(int handle, std::size_t most);
-    /// Lets a refused connection wait for its close without its socket.
+    std::optional<double> pausedUntil(const std::string& source) const;
+    void refuseSilent(const HeldConnections::Connection& held);
+    /// A connection is held back, or turned away unheard, for lack of room.
+    void countHeldBack();
+    /// Lets a refused connection wait for its close by itself.
     void retire(const GatewayClient* client);
     void acceptFailed(const std::string& reason);
+    /// Gives up what is beyond the places that the descriptors allow.
+    void shed(const Capacity& capacity);
     void acceptAgain();
     void showListening();
     void admit(const GatewayClient* client);
@@ -77,13 +94,26 @@ private:
     /// How many of the waiting still await their password, by source.
     std::unordered_map<std::string, std::size_t> m_holding;
     std::unique_ptr<GatewayClient> m_client;
+    /// Watches those that wait for their password.
+    DescriptorWatch m_watch;
     Refusals m_refusals;
-    /// Connections of paused sources, and of sources that found every place taken, which wait for their
-    /// refusal, and refused ones that wait for their close.
+    /// Connections of sources that found every place taken, which wait for their refusal, and refused ones
+    /// that wait for their close.
     Closings m_closings;
-    /// How many have been held since `m_heldSince`, a moment ago.
-    std::size_t m_heldLately = 0;
-    double m_heldSince = 0;
+    /// Connections of paused sources, which wait to be heard.
+    HeldConnections m_held;
+    /// How often something has happened in the moment that began last.
+    struct Tally {
+        double since = 0;
+        std::size_t count = 0;
+        /// Counts one more at `now`; how many there have been in its moment.
+        std::size_t add(double now);
+    };
+    Tally m_heldLately;
+    Tally m_heardLately;
+    /// What stirred beyond what is heard in a moment, oldest first, to be heard in the next.
+    std::deque<int> m_stirredLately;
+    Timer m_hearStirred;
     Timer m_hearAgain;
     /// Set while the system will not give the listener its connections.
     bool m_acceptFailing = false;

@@ -19,6 +19,10 @@
 #include <QTimer>
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <random>
+
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -28,9 +32,21 @@ namespace orvandel {
 
 namespace {
 
-/// One that nothing on any address holds, since the gateway listens on all of them.
+/// One that nothing on any address holds, since the gateway listens on all of them. It lies below the ports
+/// that the system gives sockets of their own, so that none of them, of this test or any other program, takes
+/// it while a client is in and the gateway does not listen.
 std::string freePort()
 {
+    int ephemeral = 32768;
+    std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> ephemeral;
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<int> below(std::max(1024, ephemeral - 10'000),
+                                             std::max(1025, ephemeral) - 1);
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        QTcpServer probe;
+        if (const auto port = quint16(below(random)); probe.listen(QHostAddress::Any, port))
+            return std::to_string(port);
+    }
     QTcpServer probe;
     probe.listen(QHostAddress::Any);
     return std::to_string(probe.serverPort());
@@ -108,6 +124,20 @@ QTcpSocket& connectFrom(std::vector<std::unique_ptr<QTcpSocket>>& sockets, quint
     EXPECT_TRUE(socket.waitForConnected());
     QTest::qWait(20);
     return socket;
+}
+
+/// What a bare socket of the test's own receives, once it has `count` bytes or has waited long enough.
+std::string receiveOn(int handle, std::size_t count)
+{
+    std::string received;
+    eventually([&] {
+        char piece[64];
+        const auto taken = ::recv(handle, piece, sizeof piece, MSG_DONTWAIT);
+        if (taken > 0)
+            received.append(piece, std::size_t(taken));
+        return received.size() >= count;
+    });
+    return received;
 }
 
 /// Whether the gateway refuses the connection and closes it.
@@ -222,9 +252,10 @@ protected:
     FakePrompts prompts;
     PseudoTerminal device;
     SystemSerialPort port;
-    /// As many places as the descriptors allow, unless a test gives fewer.
-    GatewayServer::Capacity capacity = GatewayServer::descriptorCapacity();
-    Gateway gateway{port, store, clock, prompts, [this] { return capacity; }};
+    /// As many places as the descriptors allow at each moment, unless a test gives some.
+    GatewayServer::Capacity capacity{};
+    Gateway gateway{port, store, clock, prompts,
+                    [this] { return capacity.waiting > 0 ? capacity : GatewayServer::descriptorCapacity(); }};
     QTcpSocket client;
 };
 
@@ -477,7 +508,7 @@ TEST(GatewaySources, AnIPv6AddressCountsByItsSlash64AndAnIPv4OneByItself)
         EXPECT_EQ(sourceOf(QHostAddress(address)), source) << address;
 }
 
-TEST_F(RunningGateway, AConnectionClosedToMakeRoomOrHeldBackIsRefusedFirst)
+TEST_F(RunningGateway, AConnectionClosedToMakeRoomIsRefusedFirstAndTheNextOfItsAddressWaitsForThePause)
 {
     capacity = {.waiting = 10, .held = 64};
     std::vector<std::unique_ptr<QTcpSocket>> sockets;
@@ -487,14 +518,17 @@ TEST_F(RunningGateway, AConnectionClosedToMakeRoomOrHeldBackIsRefusedFirst)
     connectFrom(sockets, gatewayPort());
     EXPECT_TRUE(isRefused(oldest));
 
-    // That address has just been refused: the next waits for its refusal.
+    // That address has just been refused: the next is heard once its pause is over, and never turned away.
     QTcpSocket& held = connectFrom(sockets, gatewayPort());
+    held.write("QUILLBrim");
     QTest::qWait(50);
+    clock.advance(499ms);
+    QTest::qWait(20);
     EXPECT_EQ(held.state(), QAbstractSocket::ConnectedState);
     EXPECT_EQ(held.bytesAvailable(), 0);
-    clock.advance(1s);
-    EXPECT_TRUE(isRefused(held));
-    EXPECT_TRUE(userGetsIn());
+    clock.advance(1ms);
+    ASSERT_TRUE(eventually([&] { return held.bytesAvailable() >= qint64(gatewayWelcome.size()); }));
+    EXPECT_EQ(held.readAll().toStdString(), gatewayWelcome);
 }
 
 // When every source holds one place, a newcomer from another takes none of them: it is the one refused.
@@ -562,7 +596,10 @@ TEST_F(RunningGateway, AConnectionThatEndsWithoutThePasswordPausesItsSourceWitho
         QTcpSocket& paused = connectFrom(sockets, gatewayPort());
         EXPECT_NE(*gateway.status.lblStatus, "Accepting Connection") << halfClosed;
         clock.advance(1s);
-        EXPECT_TRUE(isRefused(paused)) << halfClosed;
+        // Held until it speaks, and not turned away.
+        QTest::qWait(20);
+        EXPECT_EQ(paused.state(), QAbstractSocket::ConnectedState) << halfClosed;
+        EXPECT_EQ(paused.bytesAvailable(), 0) << halfClosed;
         connectFrom(sockets, gatewayPort());
         EXPECT_TRUE(statusBecomes("Accepting Connection")) << halfClosed;
         sockets.clear();
@@ -572,21 +609,85 @@ TEST_F(RunningGateway, AConnectionThatEndsWithoutThePasswordPausesItsSourceWitho
     EXPECT_THAT(logShown(), testing::Not(testing::Contains(testing::HasSubstr("PW Failed"))));
 }
 
-// A refusal unheard, in the pause after a wrong password, is not a check that failed.
-TEST_F(RunningGateway, OnlyThePasswordsCheckedCountAsFailed)
+// What comes in the pause after a refusal is heard when the pause is over, oldest first; a wrong password
+// among it starts a new pause for the rest. Only the passwords checked count as failed.
+TEST_F(RunningGateway, ConnectionsInAPauseAreHeardOldestFirstWhenItIsOver)
 {
     dial();
     client.write("wrong");
     ASSERT_TRUE(statusBecomes("Password Failed!"));
     std::vector<std::unique_ptr<QTcpSocket>> sockets;
-    for (int i = 0; i < 3; ++i)
-        connectFrom(sockets, gatewayPort(), "127.0.0.1").write("QUILLBrim");
-    clock.advance(1s);
+    for (const char* says : {"wrong", "QUILLBrim", "QUILLBrim"})
+        connectFrom(sockets, gatewayPort(), "127.0.0.1").write(says);
+    QTest::qWait(50);
     for (const auto& socket : sockets)
-        EXPECT_TRUE(isRefused(*socket));
+        EXPECT_EQ(socket->bytesAvailable(), 0);
+    clock.advance(500ms);
+    ASSERT_TRUE(eventually([&] { return sockets[0]->bytesAvailable() > 0; }));
+    EXPECT_EQ(sockets[0]->readAll().toStdString(), gatewayRefusal);
+    QTest::qWait(20);
+    EXPECT_EQ(sockets[1]->bytesAvailable(), 0);
+    clock.advance(500ms);
+    ASSERT_TRUE(eventually([&] { return sockets[1]->bytesAvailable() >= qint64(gatewayWelcome.size()); }));
+    EXPECT_EQ(sockets[1]->readAll().toStdString(), gatewayWelcome);
+    // One at a time: once one is in, the others go.
+    EXPECT_TRUE(isRefused(*sockets[2]));
     EXPECT_THAT(logShown(), testing::ElementsAre(testing::EndsWith("Listening"),
-                                                 "12/31/2003 2:05:00 PM127.0.0.1 PW Failed"));
-    EXPECT_TRUE(userGetsIn());
+                                                 "12/31/2003 2:05:00 PM127.0.0.1 PW Failed (2 times)",
+                                                 "12/31/2003 2:05:01 PM127.0.0.1 PW Passed"));
+}
+
+// A stranger on the user's own address who connects and hangs up, or sends a wrong password, just slower
+// than the pause after it, keeps renewing the pause: the user who connects in it is heard when it ends.
+TEST_F(RunningGateway, AStrangerOnTheUsersOwnAddressWhoRenewsThePauseNeverKeepsHimOut)
+{
+    for (const auto* says : {"", "wrong"}) {
+        for (const auto late : {0ms, 1000ms}) {
+            int welcomed = 0;
+            for (int attempt = 0; attempt < 10; ++attempt) {
+                std::vector<std::unique_ptr<QTcpSocket>> strangers;
+                const auto strangerActs = [&] {
+                    // Once the user is in, nothing listens.
+                    auto& stranger = *strangers.emplace_back(std::make_unique<QTcpSocket>());
+                    stranger.bind(QHostAddress("127.0.0.1"));
+                    stranger.connectToHost(QHostAddress::LocalHost, gatewayPort());
+                    if (!stranger.waitForConnected(1000))
+                        return;
+                    if (*says)
+                        stranger.write(says);
+                    else
+                        stranger.disconnectFromHost();
+                    QTest::qWait(20);
+                };
+                strangerActs();
+                clock.advance(200ms);
+                QTcpSocket user;
+                user.connectToHost(QHostAddress::LocalHost, gatewayPort());
+                if (late == 0ms)
+                    user.write("QUILLBrim");
+                // The stranger comes again each 0.52 s.
+                for (auto passed = 200ms; passed < 200ms + late + 600ms; passed += 20ms) {
+                    if (passed % 520ms == 0ms)
+                        strangerActs();
+                    if (passed == 200ms + late && late > 0ms)
+                        user.write("QUILLBrim");
+                    QTest::qWait(2);
+                    clock.advance(20ms);
+                }
+                eventually([&] { return user.bytesAvailable() >= qint64(gatewayWelcome.size()); }, 1s);
+                const bool in = user.readAll().toStdString() == gatewayWelcome;
+                welcomed += in;
+                strangers.clear();
+                if (in) {
+                    user.disconnectFromHost();
+                    ASSERT_TRUE(statusBecomes("Server Listening")) << *gateway.status.lblStatus;
+                }
+                clock.advance(10s);
+                QTest::qWait(20);
+            }
+            EXPECT_GE(welcomed, 9) << '"' << says << "\" " << late.count() << " ms late";
+        }
+    }
 }
 
 TEST_F(RunningGateway, TheLogKeepsEveryEntryOfTheUserAndTheDeviceAndFoldsStrangersRefusals)
@@ -603,6 +704,8 @@ TEST_F(RunningGateway, TheLogKeepsEveryEntryOfTheUserAndTheDeviceAndFoldsStrange
         stranger.bind(QHostAddress(concat("127.0.0.", std::to_string(host)).c_str()));
         stranger.connectToHost(QHostAddress::LocalHost, gatewayPort());
         stranger.write("wrong");
+        // No more passwords are heard in a tenth of a second than a hundred.
+        clock.advance(2ms);
         ASSERT_TRUE(eventually([&] { return stranger.bytesAvailable() > 0; }));
     }
     {
@@ -681,16 +784,65 @@ TEST_F(RunningGateway, AFailedAcceptIsReportedAndTheGatewayAcceptsAgainByItself)
               1);
 
     ::send(user, "QUILLBrim", 9, 0);
-    std::string welcome;
-    eventually([&] {
-        char reply[64];
-        const auto count = ::recv(user, reply, sizeof reply, MSG_DONTWAIT);
-        if (count > 0)
-            welcome.append(reply, std::size_t(count));
-        return welcome.size() >= gatewayWelcome.size();
-    });
+    const std::string welcome = receiveOn(user, gatewayWelcome.size());
     ::close(user);
     EXPECT_EQ(welcome, gatewayWelcome);
+}
+
+// Lowered below what the gateway holds, the descriptor limit leaves no room for a newcomer, and none for a
+// watch of every connection at once. The gateway goes on hearing what it watches, gives up what the new limit
+// leaves no place for, says once that it could not accept, and lets the user in.
+TEST_F(RunningGateway, ADescriptorLimitLoweredBelowWhatTheGatewayHoldsStillLetsTheUserIn)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers need descriptors of their own, which this test takes away";
+#endif
+    const auto descriptors = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+    };
+    const auto before = descriptors();
+    // Bare descriptors of the test's own, so that only the gateway's event loop would watch them.
+    constexpr int silent = 300;
+    std::vector<int> strangers;
+    const sockaddr_in listening{
+        .sin_family = AF_INET, .sin_port = htons(gatewayPort()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const sockaddr_in stranger{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(0x7F000002)}};
+    for (int i = 0; i < silent; ++i) {
+        const int handle = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ::bind(handle, reinterpret_cast<const sockaddr*>(&stranger), sizeof stranger);
+        ::connect(handle, reinterpret_cast<const sockaddr*>(&listening), sizeof listening);
+        strangers.push_back(handle);
+        if (i % 10 == 0)
+            QTest::qWait(2);
+    }
+    ASSERT_TRUE(eventually([&] { return descriptors() >= before + 2 * silent; }));
+    const int user = ::socket(AF_INET, SOCK_STREAM, 0);
+
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    const rlimit unlimited = limit;
+    limit.rlim_cur = 200;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    const bool connected =
+        ::connect(user, reinterpret_cast<const sockaddr*>(&listening), sizeof listening) == 0;
+    const bool reported = connected && eventually([&] {
+                              return gateway.status.lblStatus->starts_with("Could not accept a connection: ");
+                          });
+    clock.advance(1s);
+    const bool heard = reported && statusBecomes("Accepting Connection");
+    ::send(user, "QUILLBrim", 9, 0);
+    const std::string welcome = receiveOn(user, gatewayWelcome.size());
+    setrlimit(RLIMIT_NOFILE, &unlimited);
+    ::close(user);
+    for (const int handle : strangers)
+        ::close(handle);
+    ASSERT_TRUE(connected);
+    EXPECT_TRUE(reported) << *gateway.status.lblStatus;
+    EXPECT_TRUE(heard) << *gateway.status.lblStatus;
+    EXPECT_EQ(welcome, gatewayWelcome);
+    EXPECT_EQ(std::ranges::count_if(
+                  logShown(), [](const auto& entry) { return entry.find("Could not accept") != entry.npos; }),
+              1);
 }
 
 // The device reads nothing, so the gateway reads nothing of the client either; its reset is seen all the
