@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
+#include <QTimer>
 
 class QWidget;
 
@@ -22,6 +24,26 @@ public:
 
 private:
     bool eventFilter(QObject* receiver, QEvent* event) override;
+};
+
+/// Lets ToolWindowsAfloat hear when another window comes to cover `window`.
+void tellWhenCovered(const QWidget& window);
+
+/// Keeps the tool windows floating over the main window where the window manager raises the main window over
+/// them, as some do whenever the user clicks it or one of its dialogs opens: they are put back over it, and
+/// the dialogs in front of them again. Windows of other programs stay where the user put them.
+class ToolWindowsAfloat final : public QAbstractNativeEventFilter {
+public:
+    ToolWindowsAfloat();
+    ~ToolWindowsAfloat() override;
+    ToolWindowsAfloat(const ToolWindowsAfloat&) = delete;
+    ToolWindowsAfloat& operator=(const ToolWindowsAfloat&) = delete;
+
+private:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+    /// Runs once for the events that come together.
+    QTimer m_check;
 };
 
 } // namespace orvandel

@@ -81,9 +81,9 @@ std::vector<unsigned long> stackedFrames()
 
 std::vector<unsigned long> stacking()
 {
-    // Some window managers publish their stacking order only once they have changed it.
-    std::vector<unsigned long> windows = windowsOf("_NET_CLIENT_LIST_STACKING");
-    return windows.size() < windowsOf("_NET_CLIENT_LIST").size() ? stackedFrames() : windows;
+    // What the screen shows: some window managers publish their stacking order only once they have changed
+    // it, and some only when a window comes or goes.
+    return stackedFrames();
 }
 
 bool isStacked(unsigned long window)
