@@ -24,40 +24,6 @@ Display* x11Display()
     return x11 && QGuiApplication::platformName() == "xcb" ? x11->display() : nullptr;
 }
 
-/// The window that the window manager framed `window` in, right below the root, or the window itself.
-Window frameOf(Display* display, Window window)
-{
-    for (;;) {
-        Window root = None;
-        Window parent = None;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(display, window, &root, &parent, &children, &count))
-            return window;
-        if (children)
-            XFree(children);
-        if (parent == root || parent == None)
-            return window;
-        window = parent;
-    }
-}
-
-/// The frames of the screen as they are stacked, the lowest first. Not what the window manager publishes:
-/// some publish their order only when a window comes or goes.
-std::vector<Window> stackedFrames(Display* display)
-{
-    Window root = None;
-    Window parent = None;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-        return {};
-    std::vector<Window> frames(children, children + count);
-    if (children)
-        XFree(children);
-    return frames;
-}
-
 bool isSeen(const QWidget& window)
 {
     const Qt::WindowType type = window.windowType();
@@ -143,12 +109,11 @@ std::vector<QWidget*> stackedWindows()
         if (isSeen(*window))
             windows.push_back(window);
     }
-    Display* display = x11Display();
-    const std::vector<Window> frames = display ? stackedFrames(display) : std::vector<Window>();
+    const std::vector<unsigned long> frames = stackedFrames();
     const auto placeOf = [&](const QWidget* window) -> std::ptrdiff_t {
         if (frames.empty())
             return window == QApplication::activeWindow() ? 1 : 0;
-        return std::ranges::find(frames, frameOf(display, window->winId())) - frames.begin();
+        return std::ranges::find(frames, frameOf(window->winId())) - frames.begin();
     };
     std::ranges::stable_sort(windows, {}, placeOf);
     return windows;
@@ -225,6 +190,40 @@ void keepInFront(QWidget& dialog)
 }
 
 } // namespace
+
+unsigned long frameOf(unsigned long window)
+{
+    Display* display = x11Display();
+    while (display) {
+        Window root = None;
+        Window parent = None;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, window, &root, &parent, &children, &count))
+            return window;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == None)
+            return window;
+        window = parent;
+    }
+    return window;
+}
+
+std::vector<unsigned long> stackedFrames()
+{
+    Display* display = x11Display();
+    Window root = None;
+    Window parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!display || !XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return {};
+    std::vector<unsigned long> frames(children, children + count);
+    if (children)
+        XFree(children);
+    return frames;
+}
 
 bool isCovered(const QWidget& window)
 {

@@ -4,9 +4,17 @@
 #include <QObject>
 #include <QTimer>
 
+#include <vector>
+
 class QWidget;
 
 namespace orvandel {
+
+/// The window that the window manager framed `window` in, right below the root, or the window itself.
+unsigned long frameOf(unsigned long window);
+/// The windows right below the root, the window managers' frames among them, as they are stacked, the lowest
+/// first. Not what a window manager publishes: some publish their order only when a window comes or goes.
+std::vector<unsigned long> stackedFrames();
 
 /// Whether another of the program's windows stands in front of part of `window`.
 bool isCovered(const QWidget& window);
