@@ -219,6 +219,7 @@ void Prompts::warnOf(std::string_view reason)
 DesktopPrompts::DesktopPrompts()
     : m_userWindow(std::make_unique<UserWindow>())
     , m_dialogsInFront(std::make_unique<DialogsInFront>())
+    , m_toolWindowsAfloat(std::make_unique<ToolWindowsAfloat>())
 {
 }
 

@@ -14,6 +14,7 @@ class QWidget;
 namespace orvandel {
 
 class DialogsInFront;
+class ToolWindowsAfloat;
 
 enum class Answer { Yes, No, Cancel };
 
@@ -104,6 +105,7 @@ private:
     class UserWindow;
     std::unique_ptr<UserWindow> m_userWindow;
     std::unique_ptr<DialogsInFront> m_dialogsInFront;
+    std::unique_ptr<ToolWindowsAfloat> m_toolWindowsAfloat;
 };
 
 } // namespace orvandel

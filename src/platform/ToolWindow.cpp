@@ -1,5 +1,7 @@
 #include "platform/ToolWindow.h"
 
+#include "platform/WindowStacking.h"
+
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QTimer>
@@ -51,8 +53,10 @@ void ToolWindow::setVisible(bool visible)
             setWindowState(windowState() | Qt::WindowMinimized);
     }
     QWidget::setVisible(visible);
-    if (visible)
+    if (visible) {
         belongToTheProgram(*this);
+        tellWhenCovered(*this);
+    }
     if (isFirstShow)
         keepFrameOnScreenOnceFramed();
 }

@@ -12,6 +12,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 namespace orvandel {
 
@@ -21,30 +22,6 @@ Display* x11Display()
 {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 && QGuiApplication::platformName() == "xcb" ? x11->display() : nullptr;
-}
-
-/// The windows of the screen in the window manager's order, or none where it keeps none.
-std::vector<Window> managerStacking()
-{
-    Display* display = x11Display();
-    if (!display)
-        return {};
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* value = nullptr;
-    std::vector<Window> windows;
-    if (XGetWindowProperty(display, DefaultRootWindow(display),
-                           XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False), 0, 4096, False,
-                           XA_WINDOW, &type, &format, &count, &after, &value) == Success &&
-        value && format == 32) {
-        const auto* ids = reinterpret_cast<const Window*>(value);
-        windows.assign(ids, ids + count);
-    }
-    if (value)
-        XFree(value);
-    return windows;
 }
 
 bool isSeen(const QWidget& window)
@@ -132,15 +109,70 @@ std::vector<QWidget*> stackedWindows()
         if (isSeen(*window))
             windows.push_back(window);
     }
-    const std::vector<Window> order = managerStacking();
-    // A window that the manager has not listed yet, such as one just shown, is the newest of all.
+    const std::vector<unsigned long> frames = stackedFrames();
     const auto placeOf = [&](const QWidget* window) -> std::ptrdiff_t {
-        if (order.empty())
+        if (frames.empty())
             return window == QApplication::activeWindow() ? 1 : 0;
-        return std::ranges::find(order, Window(window->winId())) - order.begin();
+        return std::ranges::find(frames, frameOf(window->winId())) - frames.begin();
     };
     std::ranges::stable_sort(windows, {}, placeOf);
     return windows;
+}
+
+const QWidget* mainWindowOf(const QWidget& window)
+{
+    const bool isTool = dynamic_cast<const ToolWindow*>(&window);
+    return isTool && window.parentWidget() ? window.parentWidget()->window() : nullptr;
+}
+
+/// The tool windows that their main window stands above.
+std::vector<QWidget*> sunkToolWindows(const std::vector<QWidget*>& windows)
+{
+    std::vector<QWidget*> sunk;
+    for (auto at = windows.begin(); at != windows.end(); ++at) {
+        if (const QWidget* main = mainWindowOf(**at);
+            main && std::find(at, windows.end(), main) != windows.end())
+            sunk.push_back(*at);
+    }
+    return sunk;
+}
+
+/// How long a window manager may take to raise a window that the program asks it to.
+constexpr int raiseWait = 300;
+
+/// Raises the tool windows, and then the dialogs over them, each kind in the order that it stands in.
+void raiseInOrder(const std::vector<QWidget*>& windows)
+{
+    for (QWidget* window : windows) {
+        if (dynamic_cast<ToolWindow*>(window))
+            window->raise();
+    }
+    for (QWidget* window : windows) {
+        if (isDialog(*window))
+            window->raise();
+    }
+}
+
+/// Puts each tool window that its main window covers back over it. A window manager that refuses the
+/// program's raising still keeps a window over the one that it names as its owner, so a tool window that
+/// stays under its main window names it, until it is minimised or hidden.
+void floatToolWindows()
+{
+    const std::vector<QWidget*> windows = stackedWindows();
+    if (sunkToolWindows(windows).empty())
+        return;
+    raiseInOrder(windows);
+    QTimer::singleShot(raiseWait, qApp, [] {
+        const std::vector<QWidget*> windows = stackedWindows();
+        const std::vector<QWidget*> sunk = sunkToolWindows(windows);
+        if (sunk.empty())
+            return;
+        Display* display = x11Display();
+        for (QWidget* tool : sunk)
+            XSetTransientForHint(display, tool->winId(), mainWindowOf(*tool)->winId());
+        XFlush(display);
+        raiseInOrder(windows);
+    });
 }
 
 /// While the dialog holds the program for itself, no other window of the program may cover it: some window
@@ -159,12 +191,48 @@ void keepInFront(QWidget& dialog)
 
 } // namespace
 
+unsigned long frameOf(unsigned long window)
+{
+    Display* display = x11Display();
+    while (display) {
+        Window root = None;
+        Window parent = None;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, window, &root, &parent, &children, &count))
+            return window;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == None)
+            return window;
+        window = parent;
+    }
+    return window;
+}
+
+std::vector<unsigned long> stackedFrames()
+{
+    Display* display = x11Display();
+    Window root = None;
+    Window parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!display || !XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return {};
+    std::vector<unsigned long> frames(children, children + count);
+    if (children)
+        XFree(children);
+    return frames;
+}
+
 bool isCovered(const QWidget& window)
 {
     const std::vector<QWidget*> windows = stackedWindows();
     const auto at = std::ranges::find(windows, &window);
+    // A tool window is put back over its main window as soon as that comes over it (ToolWindowsAfloat).
+    const QWidget* main = mainWindowOf(window);
     return at != windows.end() && std::any_of(std::next(at), windows.end(), [&](const QWidget* upper) {
-               return upper->frameGeometry().intersects(window.frameGeometry());
+               return upper != main && upper->frameGeometry().intersects(window.frameGeometry());
            });
 }
 
@@ -197,6 +265,49 @@ bool DialogsInFront::eventFilter(QObject* receiver, QEvent* event)
         });
         if (isModal)
             keepInFront(widget);
+    }
+    return false;
+}
+
+void tellWhenCovered(const QWidget& window)
+{
+    Display* display = x11Display();
+    XWindowAttributes attributes{};
+    if (!display || !XGetWindowAttributes(display, window.winId(), &attributes))
+        return;
+    if (!(attributes.your_event_mask & VisibilityChangeMask)) {
+        XSelectInput(display, window.winId(), attributes.your_event_mask | VisibilityChangeMask);
+        XFlush(display);
+    }
+}
+
+ToolWindowsAfloat::ToolWindowsAfloat()
+{
+    m_check.setSingleShot(true);
+    m_check.setInterval(0);
+    QObject::connect(&m_check, &QTimer::timeout, &floatToolWindows);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+ToolWindowsAfloat::~ToolWindowsAfloat()
+{
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+bool ToolWindowsAfloat::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/)
+{
+    // The X server tells a window when another comes to cover it, whoever raised that one.
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_VISIBILITY_NOTIFY)
+        return false;
+    const auto* visibility = static_cast<const xcb_visibility_notify_event_t*>(message);
+    if (visibility->state == XCB_VISIBILITY_UNOBSCURED)
+        return false;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->internalWinId() == visibility->window && dynamic_cast<const ToolWindow*>(window))
+            m_check.start();
     }
     return false;
 }

@@ -1,5 +1,7 @@
 #include "support/OnTheScreen.h"
 
+#include "platform/WindowStacking.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -36,40 +38,13 @@ std::vector<unsigned long> windowsOf(const char* property)
     return windows;
 }
 
-/// The window that the window manager put it in, right below the root, or the window itself.
-Window frameOf(Display* display, Window window)
-{
-    for (;;) {
-        Window root = None;
-        Window parent = None;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(display, window, &root, &parent, &children, &count))
-            return window;
-        if (children)
-            XFree(children);
-        if (parent == root || parent == None)
-            return window;
-        window = parent;
-    }
-}
-
 /// The windows that the window manager looks after, in the order in which it has stacked their frames.
-std::vector<unsigned long> stackedFrames()
+std::vector<unsigned long> managedByFrames()
 {
-    Display* display = ownDisplay();
-    Window root = None;
-    Window parent = None;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-        return {};
-    const std::vector<Window> frames(children, children + count);
-    if (children)
-        XFree(children);
+    const std::vector<unsigned long> frames = stackedFrames();
     std::vector<std::pair<std::ptrdiff_t, unsigned long>> placed;
     for (unsigned long window : windowsOf("_NET_CLIENT_LIST"))
-        placed.emplace_back(std::ranges::find(frames, frameOf(display, window)) - frames.begin(), window);
+        placed.emplace_back(std::ranges::find(frames, frameOf(window)) - frames.begin(), window);
     std::ranges::sort(placed);
     std::vector<unsigned long> windows;
     for (const auto& [place, window] : placed)
@@ -81,9 +56,9 @@ std::vector<unsigned long> stackedFrames()
 
 std::vector<unsigned long> stacking()
 {
-    // Some window managers publish their stacking order only once they have changed it.
-    std::vector<unsigned long> windows = windowsOf("_NET_CLIENT_LIST_STACKING");
-    return windows.size() < windowsOf("_NET_CLIENT_LIST").size() ? stackedFrames() : windows;
+    // What the screen shows: some window managers publish their stacking order only once they have changed
+    // it, and some only when a window comes or goes.
+    return managedByFrames();
 }
 
 bool isStacked(unsigned long window)
@@ -120,7 +95,7 @@ void clickAt(QPoint place)
 QRect frameOnTheScreen(const QWidget& window)
 {
     Display* display = ownDisplay();
-    const Window frame = frameOf(display, window.winId());
+    const Window frame = frameOf(window.winId());
     Window root = None;
     int x = 0, y = 0;
     unsigned int width = 0, height = 0, border = 0, depth = 0;

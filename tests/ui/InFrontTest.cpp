@@ -135,6 +135,8 @@ protected:
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return (window = opened(name)) && isStacked(window->winId()); }, 10000));
         EXPECT_EQ(seenOf(*window, tool), inFront);
+        EXPECT_TRUE(isAbove(tool.winId(), main().winId()))
+            << "the tool window floats over the main window while the window is up";
         if (window->isModal()) {
             // The user tries the windows that it holds back: it stays in front of them.
             clickMain(tool, window);
@@ -145,6 +147,9 @@ protected:
         else
             window->hide();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window || !window->isVisible(); }));
+        QTest::qWait(300);
+        EXPECT_TRUE(isAbove(tool.winId(), main().winId()))
+            << "the tool window floats over the main window once the window has closed";
     }
 
     std::optional<VirtualScreen> screen;
