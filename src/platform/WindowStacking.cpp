@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <X11/Xatom.h>
@@ -104,18 +105,21 @@ bool isDialog(const QWidget& widget)
 /// no window manager tells, the active window comes last.
 std::vector<QWidget*> stackedWindows()
 {
-    std::vector<QWidget*> windows;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (isSeen(*window))
-            windows.push_back(window);
-    }
     const std::vector<unsigned long> frames = stackedFrames();
-    const auto placeOf = [&](const QWidget* window) -> std::ptrdiff_t {
-        if (frames.empty())
-            return window == QApplication::activeWindow() ? 1 : 0;
-        return std::ranges::find(frames, frameOf(window->winId())) - frames.begin();
-    };
-    std::ranges::stable_sort(windows, {}, placeOf);
+    // Each window's place is asked of the X server once, not at each comparison of the sort.
+    std::vector<std::pair<std::ptrdiff_t, QWidget*>> placed;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!isSeen(*window))
+            continue;
+        const std::ptrdiff_t place =
+            frames.empty() ? std::ptrdiff_t(window == QApplication::activeWindow())
+                           : std::ranges::find(frames, frameOf(window->winId())) - frames.begin();
+        placed.emplace_back(place, window);
+    }
+    std::ranges::stable_sort(placed, {}, &std::pair<std::ptrdiff_t, QWidget*>::first);
+    std::vector<QWidget*> windows;
+    for (const auto& [place, window] : placed)
+        windows.push_back(window);
     return windows;
 }
 
