@@ -31,6 +31,9 @@ namespace {
 /// How long a tool window waits for a window manager to frame it.
 constexpr auto frameWait = 10s;
 
+/// How far apart a window manager's bringing back of the program's windows and of the main window may come.
+constexpr qint64 sameMoment = 1000;
+
 Display* x11Display()
 {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -89,8 +92,15 @@ void ToolWindow::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || !isVisible())
         return;
-    if (m_minimisedAlone && !isMinimized() && isMainMinimised())
+    const bool isBroughtBack = m_minimisedAlone && !isMinimized();
+    if (isBroughtBack && isMainMinimised())
         m_broughtBackAlone.start();
+    // Brought back by the window manager, not by the program at the user's word.
+    const bool cameWithTheMainWindow =
+        event->spontaneous() && m_mainCameBack.isValid() && m_mainCameBack.elapsed() < sameMoment;
+    m_mainCameBack.invalidate();
+    if (isBroughtBack && cameWithTheMainWindow)
+        return setWindowState(windowState() | Qt::WindowMinimized);
     m_minimisedAlone = isMinimized() && (m_minimisedAlone || !isMainMinimised());
     if (m_minimisedAlone)
         nameTheLeaderAsOwner();
@@ -100,9 +110,8 @@ void ToolWindow::changeEvent(QEvent* event)
 
 void ToolWindow::followMainWindow(bool minimised)
 {
-    // Some window managers bring back every window of the program just before the main window, those that
-    // the user minimised alone among them.
-    constexpr qint64 sameMoment = 1000;
+    // Some window managers bring back every window of the program together with the main window, those that
+    // the user minimised alone among them, and the main window may come first or last.
     const bool wasBroughtBackAlone =
         m_broughtBackAlone.isValid() && m_broughtBackAlone.elapsed() < sameMoment;
     m_broughtBackAlone.invalidate();
@@ -110,6 +119,8 @@ void ToolWindow::followMainWindow(bool minimised)
         setWindowState(windowState() | Qt::WindowMinimized);
     else if (!m_minimisedAlone)
         setWindowState(windowState() & ~Qt::WindowMinimized);
+    else
+        m_mainCameBack.start();
 }
 
 bool ToolWindow::isMainMinimised() const

@@ -42,6 +42,8 @@ private:
     /// When the window manager last brought the window back from being minimised alone, while the main window
     /// was still minimised.
     QElapsedTimer m_broughtBackAlone;
+    /// When the main window last came back while this one stayed minimised alone.
+    QElapsedTimer m_mainCameBack;
 };
 
 /// Qt names the program's hidden leader as the owner of a shown dialog that has none, which a window manager

@@ -52,6 +52,9 @@ TEST_P(WindowManagers,
     desktop.minimise(values);
     ASSERT_TRUE(eventually([&] { return desktop.state(values) == State::Minimised; }));
     EXPECT_EQ(desktop.state(main), State::Normal) << "Values minimises alone";
+    // The user minimises the main window a while later. A program on a busy machine hears of a change late,
+    // and reads the window as it is by then: one that came back at once it never saw minimised.
+    QTest::qWait(1000);
 
     const auto allAre = [&](State state) {
         return std::ranges::all_of(tools,
