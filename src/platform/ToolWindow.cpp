@@ -101,7 +101,7 @@ void ToolWindow::changeEvent(QEvent* event)
     m_mainCameBack.invalidate();
     if (isBroughtBack && cameWithTheMainWindow)
         return setWindowState(windowState() | Qt::WindowMinimized);
-    m_minimisedAlone = isMinimized() && (m_minimisedAlone || !isMainMinimised());
+    m_minimisedAlone = isMinimized() && (m_minimisedAlone || !(isMainMinimised() || isMainIconic()));
     if (m_minimisedAlone)
         nameTheLeaderAsOwner();
     else if (!isMinimized())
@@ -126,6 +126,29 @@ void ToolWindow::followMainWindow(bool minimised)
 bool ToolWindow::isMainMinimised() const
 {
     return parentWidget() && parentWidget()->window()->isMinimized();
+}
+
+bool ToolWindow::isMainIconic() const
+{
+    // Some window managers minimise every window of the program at once, and a busy program may hear of
+    // this window before it hears of the main one.
+    Display* display = x11Display();
+    const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!display || !main || !main->internalWinId())
+        return false;
+    const Atom state = XInternAtom(display, "WM_STATE", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const bool isIconic = XGetWindowProperty(display, main->internalWinId(), state, 0, 1, False, state, &type,
+                                             &format, &count, &after, &data) == Success &&
+                          data && format == 32 && count == 1 &&
+                          *reinterpret_cast<const unsigned long*>(data) == IconicState;
+    if (data)
+        XFree(data);
+    return isIconic;
 }
 
 void ToolWindow::nameTheLeaderAsOwner()

@@ -31,6 +31,8 @@ protected:
 
 private:
     bool isMainMinimised() const;
+    /// Whether the window manager has minimised the main window, which the program may not have heard yet.
+    bool isMainIconic() const;
     void ownNoWindow();
     void nameTheLeaderAsOwner();
     void keepFrameOnScreen();

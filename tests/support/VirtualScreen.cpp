@@ -267,7 +267,12 @@ VirtualScreen::State VirtualScreen::state(Window window)
 bool VirtualScreen::isActive(Window window)
 {
     Display* display = m_connection.get();
-    return firstOf(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", None) == window;
+    // Some window managers say which window is active a moment before they give it the keys.
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    return firstOf(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", None) == window &&
+           focus == window;
 }
 
 void VirtualScreen::minimise(Window window)
@@ -303,6 +308,29 @@ void VirtualScreen::press(unsigned long keySymbol, bool withAlt)
     if (withAlt)
         XTestFakeKeyEvent(display, alt, False, CurrentTime);
     XFlush(display);
+}
+
+bool VirtualScreen::isPopupOpen()
+{
+    Display* display = m_connection.get();
+    Window root = None;
+    Window parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return false;
+    bool isOpen = false;
+    for (unsigned int i = 0; i < count && !isOpen; ++i) {
+        // Some window managers keep unframed windows of their own, which name no process or theirs.
+        XWindowAttributes attributes{};
+        const unsigned long process = firstOf(display, children[i], "_NET_WM_PID", 0);
+        isOpen = XGetWindowAttributes(display, children[i], &attributes) && attributes.override_redirect &&
+                 attributes.map_state == IsViewable && process != 0 &&
+                 process != static_cast<unsigned long>(m_manager.processId());
+    }
+    if (children)
+        XFree(children);
+    return isOpen;
 }
 
 HeldWindowManager::HeldWindowManager()

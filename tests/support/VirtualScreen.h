@@ -47,6 +47,7 @@ public:
     /// The window of that title, once some program has shown it; 0 if none did in `patience`.
     Window awaitWindow(const std::string& title, std::chrono::seconds patience = std::chrono::seconds(30));
     State state(Window window);
+    /// Whether the window manager has made the window the active one, and given it the keys.
     bool isActive(Window window);
 
     /// As the window's own minimise button does.
@@ -55,6 +56,8 @@ public:
     void activate(Window window);
     /// Presses and releases a key, with Alt held where asked, in whatever window has the focus.
     void press(unsigned long keySymbol, bool withAlt = false);
+    /// Whether some program shows a window that no window manager frames, such as an open menu.
+    bool isPopupOpen();
 
 private:
     Window findWindow(Window under, const std::string& title);

@@ -4,6 +4,7 @@
 #include "support/RunningProgram.h"
 #include "support/VirtualScreen.h"
 
+#include <QElapsedTimer>
 #include <gmock/gmock.h>
 
 #include <X11/keysym.h>
@@ -33,18 +34,32 @@ TEST_P(WindowManagers,
                                      {XK_v, "Values"},
                                      {XK_l, "Logs (Debug/Immediate)"},
                                      {XK_d, "Player"}}) {
-        // A slow program may not have opened the menu by the time its item's key comes: then it is asked
-        // again, as a user would.
-        for (int attempt = 0; attempt < 3 && !tools[title]; ++attempt) {
-            desktop.activate(main);
-            ASSERT_TRUE(eventually([&] { return desktop.isActive(main); })) << title;
-            // Some window managers give the keys a moment after they say which window is active.
+        // The program hears that its window is active a moment after the window manager says so, and a busy
+        // one later still: a menu that does not open is asked for again, as a user would.
+        for (int attempt = 0; attempt < 10 && !tools[title]; ++attempt) {
+            // A menu still open, which opened too late or missed its key, holds the pointer and the keys.
+            if (desktop.isPopupOpen()) {
+                desktop.press(XK_Escape);
+                (void)eventually([&] { return !desktop.isPopupOpen(); }, std::chrono::seconds(2));
+            }
+            // The window just opened may take the keys a moment after the user has gone back to the main
+            // window, which he then clicks again.
+            QElapsedTimer asked;
+            ASSERT_TRUE(eventually([&] {
+                if (desktop.isActive(main))
+                    return true;
+                if (!asked.isValid() || asked.elapsed() > 1000) {
+                    desktop.activate(main);
+                    asked.start();
+                }
+                return false;
+            })) << title;
             QTest::qWait(300);
             desktop.press(XK_v, true);
-            QTest::qWait(300);
-            desktop.press(key);
-            if (!(tools[title] = desktop.awaitWindow(title, std::chrono::seconds(10))))
-                desktop.press(XK_Escape);
+            if (eventually([&] { return desktop.isPopupOpen(); }, std::chrono::seconds(2))) {
+                desktop.press(key);
+                tools[title] = desktop.awaitWindow(title, std::chrono::seconds(10));
+            }
         }
         ASSERT_NE(tools[title], 0u) << title;
     }
@@ -60,12 +75,22 @@ TEST_P(WindowManagers,
         return std::ranges::all_of(tools,
                                    [&](const auto& tool) { return desktop.state(tool.second) == state; });
     };
+    const auto states = [&] {
+        std::string seen = "main " + std::to_string(int(desktop.state(main)));
+        for (const auto& [title, window] : tools)
+            seen += ", " + title + ' ' + std::to_string(int(desktop.state(window)));
+        return seen;
+    };
     desktop.minimise(main);
-    EXPECT_TRUE(
-        eventually([&] { return desktop.state(main) == State::Minimised && allAre(State::Minimised); }));
+    EXPECT_TRUE(eventually([&] {
+        return desktop.state(main) == State::Minimised && allAre(State::Minimised);
+    })) << states();
+    // And comes back to it later still.
+    QTest::qWait(1000);
 
     desktop.activate(main);
-    EXPECT_TRUE(eventually([&] { return desktop.state(main) == State::Normal && allAre(State::Normal); }));
+    EXPECT_TRUE(eventually([&] { return desktop.state(main) == State::Normal && allAre(State::Normal); }))
+        << states();
     // What would bring Values back comes with the others, or soon after.
     QTest::qWait(500);
     EXPECT_EQ(desktop.state(values), State::Minimised);
