@@ -1,6 +1,7 @@
 #include "platform/ToolWindow.h"
 
 #include "platform/WindowStacking.h"
+#include "platform/X11Windows.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -33,12 +34,6 @@ constexpr auto frameWait = 10s;
 
 /// How far apart a window manager's bringing back of the program's windows and of the main window may come.
 constexpr qint64 sameMoment = 1000;
-
-Display* x11Display()
-{
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 && QGuiApplication::platformName() == "xcb" ? x11->display() : nullptr;
-}
 
 } // namespace
 
@@ -137,18 +132,8 @@ bool ToolWindow::isMainIconic() const
     if (!display || !main || !main->internalWinId())
         return false;
     const Atom state = XInternAtom(display, "WM_STATE", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    const bool isIconic = XGetWindowProperty(display, main->internalWinId(), state, 0, 1, False, state, &type,
-                                             &format, &count, &after, &data) == Success &&
-                          data && format == 32 && count == 1 &&
-                          *reinterpret_cast<const unsigned long*>(data) == IconicState;
-    if (data)
-        XFree(data);
-    return isIconic;
+    const auto items = propertyItems(display, main->internalWinId(), state, state, 1);
+    return items.size() == 1 && items.front() == IconicState;
 }
 
 void ToolWindow::nameTheLeaderAsOwner()

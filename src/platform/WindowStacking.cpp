@@ -1,6 +1,7 @@
 #include "platform/WindowStacking.h"
 
 #include "platform/ToolWindow.h"
+#include "platform/X11Windows.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -18,12 +19,6 @@
 namespace orvandel {
 
 namespace {
-
-Display* x11Display()
-{
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 && QGuiApplication::platformName() == "xcb" ? x11->display() : nullptr;
-}
 
 bool isSeen(const QWidget& window)
 {
@@ -76,23 +71,14 @@ void minimisable(QWidget& dialog)
     constexpr long allFunctionsBut = 1;
     constexpr long minimise = 8;
     const Atom hints = XInternAtom(display, "_MOTIF_WM_HINTS", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* value = nullptr;
-    if (XGetWindowProperty(display, dialog.winId(), hints, 0, 5, False, hints, &type, &format, &count, &after,
-                           &value) == Success &&
-        value && format == 32 && count == 5) {
-        auto* fields = reinterpret_cast<long*>(value);
-        if ((fields[0] & functionsGiven) && !(fields[1] & allFunctionsBut) && !(fields[1] & minimise)) {
-            fields[1] |= minimise;
-            XChangeProperty(display, dialog.winId(), hints, hints, 32, PropModeReplace, value, 5);
-            XFlush(display);
-        }
+    auto fields = propertyItems(display, dialog.winId(), hints, hints, 5);
+    if (fields.size() == 5 && (fields[0] & functionsGiven) && !(fields[1] & allFunctionsBut) &&
+        !(fields[1] & minimise)) {
+        fields[1] |= minimise;
+        XChangeProperty(display, dialog.winId(), hints, hints, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(fields.data()), 5);
+        XFlush(display);
     }
-    if (value)
-        XFree(value);
 }
 
 bool isDialog(const QWidget& widget)

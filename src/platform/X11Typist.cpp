@@ -1,7 +1,8 @@
 #include "platform/X11Typist.h"
 
+#include "platform/X11Windows.h"
+
 #include <algorithm>
-#include <memory>
 #include <thread>
 
 #include <X11/XKBlib.h>
@@ -102,15 +103,9 @@ private:
 
     bool belongsToTarget(Window window) const
     {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long remaining = 0;
-        unsigned char* data = nullptr;
-        XGetWindowProperty(m_display, window, XInternAtom(m_display, "_NET_WM_PID", False), 0, 1, False,
-                           XA_CARDINAL, &type, &format, &count, &remaining, &data);
-        const std::unique_ptr<unsigned char, int (*)(void*)> owner(data, XFree);
-        return data && format == 32 && count == 1 && m_isTarget(*reinterpret_cast<long*>(data));
+        const auto process =
+            propertyItems(m_display, window, XInternAtom(m_display, "_NET_WM_PID", False), XA_CARDINAL, 1);
+        return process.size() == 1 && m_isTarget(process.front());
     }
 
     Window findWindow(Window parent) const
