@@ -203,16 +203,7 @@ unsigned long frameOf(unsigned long window)
 std::vector<unsigned long> stackedFrames()
 {
     Display* display = x11Display();
-    Window root = None;
-    Window parent = None;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!display || !XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-        return {};
-    std::vector<unsigned long> frames(children, children + count);
-    if (children)
-        XFree(children);
-    return frames;
+    return display ? childrenOf(display, DefaultRootWindow(display)) : std::vector<unsigned long>{};
 }
 
 bool isCovered(const QWidget& window)

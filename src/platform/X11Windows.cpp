@@ -33,4 +33,18 @@ std::vector<long> propertyItems(Display* display, unsigned long window, unsigned
     return items;
 }
 
+std::vector<unsigned long> childrenOf(Display* display, unsigned long window)
+{
+    Window root = None;
+    Window parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        return {};
+    std::vector<unsigned long> below(children, children + count);
+    if (children)
+        XFree(children);
+    return below;
+}
+
 } // namespace orvandel

@@ -15,4 +15,7 @@ _XDisplay* x11Display();
 std::vector<long> propertyItems(_XDisplay* display, unsigned long window, unsigned long name,
                                 unsigned long type, long most);
 
+/// The windows right below `window`, as they are stacked, the lowest first; none where it has gone.
+std::vector<unsigned long> childrenOf(_XDisplay* display, unsigned long window);
+
 } // namespace orvandel

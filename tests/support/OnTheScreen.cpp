@@ -1,6 +1,7 @@
 #include "support/OnTheScreen.h"
 
 #include "platform/WindowStacking.h"
+#include "platform/X11Windows.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -18,47 +19,22 @@ _XDisplay* ownDisplay()
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display();
 }
 
-namespace {
-
-std::vector<unsigned long> windowsOf(const char* property)
+std::vector<unsigned long> stacking()
 {
+    // What the screen shows: some window managers publish their stacking order only once they have changed
+    // it, and some only when a window comes or goes. So the windows that the manager looks after are put in
+    // the order of their frames.
     Display* display = ownDisplay();
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* value = nullptr;
-    XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, property, False), 0, 1024,
-                       False, XA_WINDOW, &type, &format, &count, &after, &value);
-    std::vector<unsigned long> windows;
-    if (value) {
-        const auto* ids = reinterpret_cast<const unsigned long*>(value);
-        windows.assign(ids, ids + count);
-        XFree(value);
-    }
-    return windows;
-}
-
-/// The windows that the window manager looks after, in the order in which it has stacked their frames.
-std::vector<unsigned long> managedByFrames()
-{
     const std::vector<unsigned long> frames = stackedFrames();
     std::vector<std::pair<std::ptrdiff_t, unsigned long>> placed;
-    for (unsigned long window : windowsOf("_NET_CLIENT_LIST"))
+    for (const long window : propertyItems(display, DefaultRootWindow(display),
+                                           XInternAtom(display, "_NET_CLIENT_LIST", False), XA_WINDOW, 1024))
         placed.emplace_back(std::ranges::find(frames, frameOf(window)) - frames.begin(), window);
     std::ranges::sort(placed);
     std::vector<unsigned long> windows;
     for (const auto& [place, window] : placed)
         windows.push_back(window);
     return windows;
-}
-
-} // namespace
-
-std::vector<unsigned long> stacking()
-{
-    // What the screen shows: some window managers publish their stacking order only once they have changed
-    // it, and some only when a window comes or goes.
-    return managedByFrames();
 }
 
 bool isStacked(unsigned long window)
@@ -107,20 +83,9 @@ QRect frameOnTheScreen(const QWidget& window)
 QRect workArea()
 {
     Display* display = ownDisplay();
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* value = nullptr;
-    XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_WORKAREA", False), 0,
-                       4, False, XA_CARDINAL, &type, &format, &count, &after, &value);
-    QRect area;
-    if (value && count == 4) {
-        const auto* edges = reinterpret_cast<const long*>(value);
-        area = QRect(int(edges[0]), int(edges[1]), int(edges[2]), int(edges[3]));
-    }
-    if (value)
-        XFree(value);
-    return area;
+    const auto edges = propertyItems(display, DefaultRootWindow(display),
+                                     XInternAtom(display, "_NET_WORKAREA", False), XA_CARDINAL, 4);
+    return edges.size() == 4 ? QRect(int(edges[0]), int(edges[1]), int(edges[2]), int(edges[3])) : QRect();
 }
 
 } // namespace orvandel

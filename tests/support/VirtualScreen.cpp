@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "platform/Text.h"
+#include "platform/X11Windows.h"
 #include "support/Files.h"
 #include "support/Processes.h"
 #include "support/PseudoTerminal.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 
@@ -232,24 +234,14 @@ VirtualScreen::Window VirtualScreen::awaitWindow(const std::string& title, std::
 
 VirtualScreen::Window VirtualScreen::findWindow(Window under, const std::string& title)
 {
-    Display* display = m_connection.get();
-    Window root = None;
-    Window parent = None;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, under, &root, &parent, &children, &count))
-        return None;
-    Window found = None;
-    for (unsigned int i = 0; i < count && found == None; ++i) {
+    for (const Window child : childrenOf(m_connection.get(), under)) {
         // Only a window that the manager has taken on has a state.
-        if (textOf(display, children[i], "_NET_WM_NAME") == title && state(children[i]) != State::Unmanaged)
-            found = children[i];
-        else
-            found = findWindow(children[i], title);
+        if (textOf(m_connection.get(), child, "_NET_WM_NAME") == title && state(child) != State::Unmanaged)
+            return child;
+        if (const Window found = findWindow(child, title))
+            return found;
     }
-    if (children)
-        XFree(children);
-    return found;
+    return None;
 }
 
 VirtualScreen::State VirtualScreen::state(Window window)
@@ -313,24 +305,14 @@ void VirtualScreen::press(unsigned long keySymbol, bool withAlt)
 bool VirtualScreen::isPopupOpen()
 {
     Display* display = m_connection.get();
-    Window root = None;
-    Window parent = None;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-        return false;
-    bool isOpen = false;
-    for (unsigned int i = 0; i < count && !isOpen; ++i) {
+    return std::ranges::any_of(childrenOf(display, DefaultRootWindow(display)), [&](Window window) {
         // Some window managers keep unframed windows of their own, which name no process or theirs.
         XWindowAttributes attributes{};
-        const unsigned long process = firstOf(display, children[i], "_NET_WM_PID", 0);
-        isOpen = XGetWindowAttributes(display, children[i], &attributes) && attributes.override_redirect &&
-                 attributes.map_state == IsViewable && process != 0 &&
-                 process != static_cast<unsigned long>(m_manager.processId());
-    }
-    if (children)
-        XFree(children);
-    return isOpen;
+        const unsigned long process = firstOf(display, window, "_NET_WM_PID", 0);
+        return XGetWindowAttributes(display, window, &attributes) && attributes.override_redirect &&
+               attributes.map_state == IsViewable && process != 0 &&
+               process != static_cast<unsigned long>(m_manager.processId());
+    });
 }
 
 HeldWindowManager::HeldWindowManager()
