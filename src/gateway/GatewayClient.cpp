@@ -114,13 +114,15 @@ void GatewayClient::hear(const QByteArray& attempt)
 bool GatewayClient::startRelay()
 {
     auto* socket = new QTcpSocket(this);
-    if (!socket->setSocketDescriptor(std::exchange(m_handle, -1))) {
+    if (!socket->setSocketDescriptor(m_handle)) {
         delete socket;
-        // Nothing more is done with it but its end.
+        // Its descriptor is still ours, and waits for its close as a refused one's does.
         m_stage = Stage::Refused;
-        ended.notify(Ending::ClosedByClient);
+        m_silence.stop();
+        refused.notify();
         return false;
     }
+    m_handle = -1;
     m_socket = socket;
     m_stage = Stage::Relaying;
     socket->setReadBufferSize(window);

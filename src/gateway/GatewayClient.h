@@ -51,7 +51,8 @@ public:
 
     /// The password has passed, and the relay begins.
     Signal<> passed;
-    /// It has been refused, for a wrong password, for silence or to make room.
+    /// It has been refused, for a wrong password, for silence or to make room, or it passed and could not be
+    /// relayed.
     Signal<> refused;
     /// The connection is over, and its owner is to delete it once the event in hand has returned.
     Signal<Ending> ended;

@@ -288,6 +288,8 @@ void GatewayServer::retire(const GatewayClient* client)
     if (handle < 0)
         return;
     m_waiting.erase(found);
+    // One refused for its silence is still watched.
+    m_watch.forget(handle);
     m_closings.close(handle);
     m_closings.keepTo(heldRoom(m_capacity(), m_held.size()));
 }

@@ -102,7 +102,7 @@ void HeldConnections::hearDue()
     // The clock's alarms may ring a little early.
     const double now = m_needs.clock.elapsed() + 0.001;
     const double silent = std::chrono::duration<double>(m_needs.mostSilence).count();
-    for (auto held = m_held.begin(); held != m_held.end() && m_clearings == clearings;) {
+    for (auto held = m_held.begin(); m_clearings == clearings && held != m_held.end();) {
         const auto next = std::next(held);
         if (held->since + silent <= now) {
             m_needs.silent(release(held));
