@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace orvandel {
 
@@ -17,15 +18,27 @@ Arrived takeArrived(int handle, qsizetype most)
         arrived.bytes.resize(before + std::min(piece, most - before));
         const ssize_t count = ::recv(handle, arrived.bytes.data() + before,
                                      std::size_t(arrived.bytes.size() - before), MSG_DONTWAIT);
+        const int failure = errno;
         arrived.bytes.resize(before + std::max<qsizetype>(count, 0));
         if (count > 0)
             continue;
-        if (count < 0 && errno == EINTR)
+        if (count < 0 && failure == EINTR)
             continue;
-        arrived.gone = count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+        arrived.gone = count == 0 || (failure != EAGAIN && failure != EWOULDBLOCK);
         break;
     }
     return arrived;
+}
+
+bool drain(int handle)
+{
+    return takeArrived(handle, 4096).gone;
+}
+
+void drainAndClose(int handle)
+{
+    drain(handle);
+    ::close(handle);
 }
 
 void sendRefusal(int handle)

@@ -12,19 +12,6 @@ namespace {
 
 constexpr double closeSeconds = 0.5;
 
-/// Reads what the peer sent, since closing on unread bytes would reset the connection, and a refusal with
-/// it. Whether the peer has hung up.
-bool drain(int handle)
-{
-    return takeArrived(handle, 4096).gone;
-}
-
-void drainAndClose(int handle)
-{
-    drain(handle);
-    ::close(handle);
-}
-
 /// Sends the refusal, and closes. A peer that has hung up already gets nothing: on this machine, the system
 /// would spend as much on its reset as on the refusal.
 void refuseAndClose(int handle)

@@ -9,7 +9,6 @@
 #include <QCryptographicHash>
 
 #include <sys/socket.h>
-#include <unistd.h>
 
 namespace orvandel {
 
@@ -80,11 +79,8 @@ GatewayClient::~GatewayClient()
 {
     if (m_socket)
         m_socket->disconnect(this);
-    if (m_handle >= 0) {
-        // Closing on unread bytes would reset the connection, and a refusal with it.
-        takeArrived(m_handle, 4096);
-        ::close(m_handle);
-    }
+    if (m_handle >= 0)
+        drainAndClose(m_handle);
     if (m_dtrPulse.isRunning())
         m_port.setDtr(true);
 }
@@ -93,8 +89,7 @@ bool GatewayClient::hear()
 {
     if (m_stage != Stage::AwaitingPassword)
         return false;
-    // A password that runs past this is wrong anyway; the rest is drained with the refusal.
-    auto [attempt, gone] = takeArrived(m_handle, qsizetype(window));
+    auto [attempt, gone] = takeArrived(m_handle, mostAttempt);
     if (!attempt.isEmpty())
         hear(attempt);
     else if (gone)

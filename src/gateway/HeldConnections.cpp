@@ -8,13 +8,6 @@
 
 namespace orvandel {
 
-namespace {
-
-/// As much as is taken for a password attempt; the rest is drained with a refusal.
-constexpr qsizetype mostAttempt = 256 << 10;
-
-} // namespace
-
 std::optional<std::string> givesWay(const std::unordered_map<std::string, std::size_t>& holding,
                                     const std::string& source)
 {
@@ -36,7 +29,7 @@ HeldConnections::HeldConnections(Needs needs)
 HeldConnections::~HeldConnections()
 {
     for (const auto& held : m_held)
-        ::close(held.handle);
+        drainAndClose(held.handle);
 }
 
 void HeldConnections::hold(int handle, const QHostAddress& peer, std::string source, std::size_t most)
