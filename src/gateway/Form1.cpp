@@ -19,25 +19,6 @@ namespace {
 
 constexpr int numberedPorts = 4;
 
-/// Why no client gets in while the password box is empty.
-QString unusableDefault(const GatewaySettings& settings)
-{
-    switch (settings.defaultFault) {
-    case GatewaySettings::DefaultFault::Empty:
-        return "The default password in the settings file is empty. No client gets in until a password is "
-               "typed here.";
-    case GatewaySettings::DefaultFault::NotUtf8:
-        return "The default password in the settings file is not saved as UTF-8 text, so it cannot be read "
-               "as it was written. No client gets in until a password is typed here.";
-    case GatewaySettings::DefaultFault::Unknown:
-        return toQString(settings.unknownDefault->reason) +
-               " No client gets in until a password is typed here.";
-    default:
-        return "The default password in the settings file holds a character beyond Latin-1, which the link "
-               "cannot carry. No client gets in until a password is typed here.";
-    }
-}
-
 QString localAddress()
 {
     for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
@@ -170,7 +151,11 @@ QWidget* Form1::securityFrame()
 {
     const auto [password, rule] = passwordBox("txtpassword", m_settings.txtpassword);
     password->setToolTip("Option password for TCP connection.");
-    auto* unusable = named<QLabel>("lblDefaultPassword", unusableDefault(m_settings));
+    // Shown while the password box is empty and the default lets nobody in.
+    const auto& fault = m_settings.defaultFault;
+    auto* unusable = named<QLabel>(
+        "lblDefaultPassword",
+        fault ? toQString(fault->reason) + " No client gets in until a password is typed here." : QString());
     unusable->setWordWrap(true);
     unusable->setTextFormat(Qt::PlainText);
     m_settings.txtpassword.watch(

@@ -19,14 +19,8 @@ struct Gateway {
             status.Stat(unread);
             status.log.add(unread);
         }
-        if (settings.defaultFault == GatewaySettings::DefaultFault::NotCarried)
-            status.log.add("Default password has a character beyond Latin-1: no client gets in");
-        else if (settings.defaultFault == GatewaySettings::DefaultFault::NotUtf8)
-            status.log.add("Default password is not saved as UTF-8 text: no client gets in");
-        else if (settings.defaultFault == GatewaySettings::DefaultFault::Empty)
-            status.log.add("Default password is empty: no client gets in");
-        else if (settings.defaultFault == GatewaySettings::DefaultFault::Unknown)
-            status.log.add(settings.unknownDefault->summary + ": no client gets in");
+        if (settings.defaultFault)
+            status.log.add(settings.defaultFault->summary + ": no client gets in");
     }
 
     GatewaySettings settings;

@@ -18,20 +18,24 @@ GatewaySettings::GatewaySettings(SettingsStore& store, const SettingsStore::Sect
     , chkDTR(stored.getBool("DTR", true))
     , chkRts(stored.getBool("RTS", false))
     , chkRTS_ON(stored.getBool("RTS_on", false))
-    , unknownDefault(unknownDefaultPassword(store))
+    , defaultFault(unknownDefaultPassword(store))
 {
     using Fault = SettingsStore::WrittenText::Fault;
-    if (unknownDefault) {
-        defaultFault = DefaultFault::Unknown;
+    if (defaultFault)
         return;
-    }
     const auto written = stored.getAsWritten(defaultPasswordSetting, defaultGatewayPassword);
     if (written.fault == Fault::NotUtf8)
-        defaultFault = DefaultFault::NotUtf8;
+        defaultFault = {
+            "Default password is not saved as UTF-8 text",
+            "The default password in the settings file is not saved as UTF-8 text, so it cannot be "
+            "read as it was written."};
     else if (written.fault == Fault::BeyondLatin1)
-        defaultFault = DefaultFault::NotCarried;
+        defaultFault = {
+            "Default password has a character beyond Latin-1",
+            "The default password in the settings file holds a character beyond Latin-1, which the "
+            "link cannot carry."};
     else if (written.text.empty())
-        defaultFault = DefaultFault::Empty;
+        defaultFault = {"Default password is empty", "The default password in the settings file is empty."};
     else
         defaultPassword = written.text;
 }

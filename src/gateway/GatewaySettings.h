@@ -19,9 +19,6 @@ struct GatewaySettings {
         return txtpassword->empty() ? defaultPassword : *txtpassword;
     }
 
-    /// Why the settings file's default password lets nobody in.
-    enum class DefaultFault { None, NotUtf8, NotCarried, Empty, Unknown };
-
     Setting<std::string> cboCom;
     Setting<std::string> cboBaud;
     Setting<std::string> cboParity;
@@ -38,9 +35,8 @@ struct GatewaySettings {
     Setting<std::string> txtIdleTime{"3"};
     /// Nothing where it is at fault, and where it is empty, which would let nobody in either.
     std::optional<std::string> defaultPassword;
-    DefaultFault defaultFault = DefaultFault::None;
-    /// Why, where it is `Unknown`.
-    std::optional<UnknownDefaultPassword> unknownDefault;
+    /// Why the settings file's default password lets nobody in, where it does not.
+    std::optional<UnknownDefaultPassword> defaultFault;
 
 private:
     GatewaySettings(SettingsStore& store, const SettingsStore::Section& stored);
