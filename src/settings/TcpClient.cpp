@@ -44,6 +44,14 @@ std::size_t noticeBegunAtEnd(std::string_view bytes)
     return begunAtEnd(bytes, gatewayTimeoutNotice);
 }
 
+/// Lets a socket go at once, unheard.
+void discard(QTcpSocket* socket, const QObject& owner)
+{
+    socket->disconnect(&owner);
+    socket->abort();
+    socket->deleteLater();
+}
+
 } // namespace
 
 TcpClient::TcpClient(Clock& clock)
@@ -69,6 +77,8 @@ TcpClient::~TcpClient()
 void TcpClient::open(std::string_view host, std::uint16_t port, std::string password)
 {
     close();
+    // Only the gateway that the last connection went to is not yet listening again.
+    const bool followsOurs = (m_leaving || m_redial.isRunning()) && host == m_host && port == m_port;
     m_gathered.clear();
     m_partialReleased = false;
     m_host = std::string(host);
@@ -76,9 +86,11 @@ void TcpClient::open(std::string_view host, std::uint16_t port, std::string pass
     m_password = std::move(password);
     m_phase = Phase::AwaitingLeave;
     const double now = m_clock.elapsed();
-    m_triesUntil = m_leaving ? now + std::chrono::duration<double>(patience).count() : now;
-    if (!m_leaving)
+    m_triesUntil = followsOurs ? now + std::chrono::duration<double>(patience).count() : now;
+    if (!followsOurs) {
+        m_redial.stop();
         dial();
+    }
 }
 
 void TcpClient::dial()
@@ -108,7 +120,7 @@ void TcpClient::close()
 {
     if (!isOpen())
         return;
-    m_redial.stop();
+    // A redial that is due goes on waiting for the next open, and does nothing without one.
     m_release.stop();
     m_timeout.stop();
     endLateVerdict();
@@ -136,11 +148,8 @@ void TcpClient::leave(QTcpSocket* socket)
     const auto state = socket->state();
     const bool ended = socket->error() != QAbstractSocket::UnknownSocketError;
     if (ended || (state != QAbstractSocket::ConnectedState && state != QAbstractSocket::ConnectingState &&
-                  state != QAbstractSocket::HostLookupState)) {
-        socket->abort();
-        socket->deleteLater();
-        return;
-    }
+                  state != QAbstractSocket::HostLookupState))
+        return discard(socket, m_owner);
     m_leaving = socket;
     m_leftUnheard = false;
     QObject::connect(socket, &QTcpSocket::readyRead, &m_owner, [socket] { socket->readAll(); });
@@ -168,10 +177,7 @@ void TcpClient::hasLeft()
     if (!m_leaving)
         return;
     m_leavePatience.stop();
-    QTcpSocket* socket = std::exchange(m_leaving, nullptr);
-    socket->disconnect(&m_owner);
-    socket->abort();
-    socket->deleteLater();
+    discard(std::exchange(m_leaving, nullptr), m_owner);
     if (m_phase == Phase::AwaitingLeave)
         m_redial.startOnce(m_leftUnheard ? hearAgain : listenAgain);
 }
@@ -344,10 +350,7 @@ bool TcpClient::mayTryAgain() const
 
 void TcpClient::tryAgain()
 {
-    QTcpSocket* socket = std::exchange(m_socket, nullptr);
-    socket->disconnect(&m_owner);
-    socket->abort();
-    socket->deleteLater();
+    discard(std::exchange(m_socket, nullptr), m_owner);
     m_timeout.stop();
     m_phase = Phase::AwaitingLeave;
     m_redial.startOnce(tryAgainAfter);

@@ -280,12 +280,35 @@ TEST_F(TcpLink, ConnectsAgainOnceThePeerHasClosedTheLastConnection)
     QTcpSocket* unheard = server.nextPendingConnection();
     ASSERT_TRUE(eventually([&] { return unheard->state() == QAbstractSocket::UnconnectedState; }));
     EXPECT_EQ(unheard->readAll(), "");
+    // One more while the link waits out the gateway's pause: it waits with it.
+    QTest::qWait(50);
+    run("!CONN ON");
     clock.advance(500ms);
     QTest::qWait(50);
     EXPECT_FALSE(server.hasPendingConnections());
     EXPECT_EQ(accept(), "QUILLBrim");
     say("Welcome to MIRDAX");
     EXPECT_EQ(*link.lblconnected, LampColour::Green);
+}
+
+// Only the gateway that the last connection went to needs a moment to listen again.
+TEST_F(TcpLink, AConnectionToAnotherAddressIsMadeAtOnce)
+{
+    connectAndPass();
+    QTcpServer other;
+    other.listen(QHostAddress::LocalHost);
+    run("!PORT TCP,127.0.0.1," + std::to_string(other.serverPort()));
+    run("!CONN ON");
+    EXPECT_TRUE(eventually([&] { return other.hasPendingConnections(); }, 5s));
+
+    // Nobody listens at a third: the user hears so at once, not after the retries that follow one of ours.
+    QTcpServer nobody;
+    nobody.listen(QHostAddress::LocalHost);
+    const quint16 closed = nobody.serverPort();
+    nobody.close();
+    run("!PORT TCP,127.0.0.1," + std::to_string(closed));
+    run("!CONN ON");
+    EXPECT_THAT(boxesOnceDisconnected(), ElementsAre(StartsWith("The TCP Connection failed.\r\n")));
 }
 
 TEST_F(TcpLink, AsksBeforeAnInstructionSendsThePasswordElsewhere)
