@@ -350,8 +350,14 @@ void SettingsStore::flush()
                    "). It is left as it is, and what is set is kept for this run until it can be read.");
         throw Error(concat("The settings could not be saved: ", m_path, " (", *reason, ")"));
     }
-    if (m_file.size() > largestSettings)
+    if (m_file.size() > largestSettings) {
+        // Another copy of the program has grown the file meanwhile.
+        heldBack =
+            concat(named(m_path, m_path),
+                   " would grow larger than 4 MiB with what is set here, and could not be read. It is left "
+                   "as it is, and what is set is kept for this run until there is room.");
         throw Error(concat("The settings could not be saved: ", m_path, " (", tooLarge, ")"));
+    }
     auto content = m_file.content();
     if (content != m_onDisk) {
         try {

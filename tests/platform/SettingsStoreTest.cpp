@@ -378,6 +378,26 @@ TEST(SettingsStore, ASaveLeavesAFileSpoiltSinceAsItIsAndKeepsWhatItHolds)
     }
 }
 
+// Another copy of the program may grow the file so that what this one holds no longer fits.
+TEST(SettingsStore, ASaveThatAFileGrownSinceHasNoRoomForIsHeldBackAndSaid)
+{
+    const TemporaryFolder root;
+    const std::string content = "[settings]\nport=3\n";
+    SettingsStore store(root.write("store.conf", content));
+    store.section().save("Note", std::string(600'000, 'n'));
+    const std::string grown = content + "; " + std::string(3'800'000, 'x') + "\n";
+    root.write("store.conf", grown);
+    EXPECT_THAT([&] { store.flush(); }, testing::Throws<Error>());
+    EXPECT_EQ(root.read("store.conf"), grown);
+    EXPECT_THAT(*store.heldBack,
+                testing::AllOf(testing::HasSubstr(root / "store.conf"), testing::HasSubstr("4 MiB")));
+
+    root.write("store.conf", content);
+    store.flush();
+    EXPECT_EQ(*store.heldBack, "");
+    EXPECT_EQ(SettingsStore(root / "store.conf").section().get("Note").size(), 600'000u);
+}
+
 TEST(SettingsStore, AValueThatWouldTakeTheFilePastItsLimitIsNotSaved)
 {
     const TemporaryFolder root;
