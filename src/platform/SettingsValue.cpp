@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace orvandel {
@@ -45,11 +46,14 @@ QString marked(const QString& text)
     return text.startsWith(u'@') ? u'@' + text : text;
 }
 
-/// The characters that an escape of one letter reads as, which are more than the program writes.
-constexpr std::pair<char16_t, char> readEscapes[] = {
-    {u'\a', 'a'}, {u'\b', 'b'}, {u'\f', 'f'},  {u'\n', 'n'}, {u'\r', 'r'},  {u'\t', 't'},
-    {u'\v', 'v'}, {u'"', '"'},  {u'\\', '\\'}, {u'?', '?'},  {u'\'', '\''},
-};
+/// The character that an escape of that letter reads as: the program writes some of them, and reads two more.
+std::optional<char16_t> escapedBy(char letter)
+{
+    if (letter == '?' || letter == '\'')
+        return char16_t(letter);
+    const auto* found = std::ranges::find(letterEscapes, letter, &std::pair<char16_t, char>::second);
+    return found != std::end(letterEscapes) ? std::optional(found->first) : std::nullopt;
+}
 
 int digitOf(char c, int base)
 {
@@ -68,26 +72,10 @@ bool isHexDigit(char16_t c)
 /// How many bytes at the start of `bytes` make one character of UTF-8, or 0 where they make none.
 qsizetype utf8Length(QByteArrayView bytes)
 {
-    const auto byte = [&](qsizetype at) { return at < bytes.size() ? uchar(bytes[at]) : 0; };
-    const auto follows = [&](qsizetype at, uchar low = 0x80, uchar high = 0xBF) {
-        return byte(at) >= low && byte(at) <= high;
-    };
-    const uchar lead = byte(0);
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        return follows(1) ? 2 : 0;
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        const bool second = lead == 0xE0   ? follows(1, 0xA0)
-                            : lead == 0xED ? follows(1, 0x80, 0x9F)
-                                           : follows(1);
-        return second && follows(2) ? 3 : 0;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        const bool second = lead == 0xF0   ? follows(1, 0x90)
-                            : lead == 0xF4 ? follows(1, 0x80, 0x8F)
-                                           : follows(1);
-        return second && follows(2) && follows(3) ? 4 : 0;
+    // A prefix that ends within a character is not valid, so the first valid one is the character.
+    for (qsizetype length = 1; length <= std::min<qsizetype>(4, bytes.size()); ++length) {
+        if (bytes.first(length).isValidUtf8())
+            return length;
     }
     return 0;
 }
@@ -148,9 +136,8 @@ QStringList itemsOf(QByteArrayView value)
                 break;
             }
             const char escape = value[at++];
-            const auto* letter = std::ranges::find(readEscapes, escape, &std::pair<char16_t, char>::second);
-            if (letter != std::end(readEscapes))
-                item += QChar(letter->first);
+            if (const auto escaped = escapedBy(escape))
+                item += QChar(*escaped);
             else if (escape == 'x' && at == value.size())
                 endsInEscape = true;
             else if (escape == 'x' && digitOf(value[at], 16) >= 0)
