@@ -113,8 +113,27 @@ std::optional<std::string_view> whyNotWritable(const std::string& path, const st
     return {};
 }
 
-/// Why the file cannot hold the settings, or cannot take them back, or nothing. What it is is judged before
-/// it is opened, so that a pipe or a device in its place is never waited on.
+/// Reads the settings file that `status` tells of into `content`, or says why it holds no settings. What it
+/// is is judged before it is opened, so that a pipe or a device in its place is never waited on. `file`
+/// stays open, and `status` tells of the file as it was read.
+std::optional<std::string> readSettingsFile(QFile& file, struct stat& status, std::string& content)
+{
+    if (S_ISDIR(status.st_mode))
+        return "it is a folder";
+    if (!S_ISREG(status.st_mode))
+        return "it is not a regular file";
+    if (!file.open(QIODevice::ReadOnly))
+        return toBytes(file.errorString());
+    fstat(file.handle(), &status);
+    if (status.st_size > largestSettings)
+        return std::string(tooLarge);
+    content = file.readAll().toStdString();
+    if (const auto reason = whyNotSettings(content))
+        return std::string(*reason);
+    return {};
+}
+
+/// Why the file cannot hold the settings, or cannot take them back, or nothing.
 Judgement judge(const std::string& name, const std::string& path)
 {
     struct stat status {};
@@ -128,18 +147,9 @@ Judgement judge(const std::string& name, const std::string& path)
             judgement.refusal.clear();
         return judgement;
     }
-    if (S_ISDIR(status.st_mode))
-        return unreadable(name, path, "it is a folder");
-    if (!S_ISREG(status.st_mode))
-        return unreadable(name, path, "it is not a regular file");
     QFile file(toQPath(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadable(name, path, toBytes(file.errorString()));
-    fstat(file.handle(), &status);
-    if (status.st_size > largestSettings)
-        return unreadable(name, path, tooLarge);
-    auto content = file.readAll().toStdString();
-    if (const auto reason = whyNotSettings(content))
+    std::string content;
+    if (const auto reason = readSettingsFile(file, status, content))
         return unreadable(name, path, *reason);
     if (const auto reason = whyNotWritable(path, status))
         return {
@@ -387,18 +397,8 @@ std::optional<std::string> SettingsStore::reread()
     if (stat(m_path.c_str(), &status) != 0) {
         if (errno != ENOENT)
             return std::strerror(errno);
-    } else if (!S_ISREG(status.st_mode)) {
-        return "it is not a regular file";
-    } else if (status.st_size > largestSettings) {
-        return std::string(tooLarge);
-    } else {
-        try {
-            content = readFile(m_path);
-        } catch (const Error& error) {
-            return error.what();
-        }
-        if (const auto reason = whyNotSettings(content))
-            return std::string(*reason);
+    } else if (QFile file(toQPath(m_path)); const auto reason = readSettingsFile(file, status, content)) {
+        return reason;
     }
     m_onDisk = std::move(content);
     m_stamp = stamp;
