@@ -46,9 +46,14 @@ void Reports::listAndShow(std::string_view message)
     showStatus(message);
 }
 
+std::string Reports::timed(std::string_view message) const
+{
+    return concat(timeOfDay(timeMask), ' ', message);
+}
+
 void Reports::listInPlaceOf(const std::string& shown, std::string_view message)
 {
-    auto entry = concat(timeOfDay(timeMask), ' ', message);
+    auto entry = timed(message);
     lstLog.add(entry);
     if (*status == shown)
         status = std::move(entry);
@@ -56,7 +61,7 @@ void Reports::listInPlaceOf(const std::string& shown, std::string_view message)
 
 std::string Reports::listFailure(std::string_view failure)
 {
-    auto entry = concat(timeOfDay(timeMask), ' ', failure);
+    auto entry = timed(failure);
     lstLog.add('>' + entry);
     return entry;
 }
@@ -77,7 +82,7 @@ void Reports::endLasting(const std::string& entry, std::string_view message)
     lasting = m_lasting.empty() ? std::string() : m_lasting.back();
     if (message.empty())
         return;
-    lstLog.add(concat(timeOfDay(timeMask), ' ', message));
+    lstLog.add(timed(message));
     showStatus(message);
 }
 

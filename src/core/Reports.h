@@ -58,6 +58,8 @@ public:
     Signal<> errorRaised;
 
 private:
+    /// The time of day, and the message: an entry of the log.
+    std::string timed(std::string_view message) const;
     /// Adds a failure to the log list, marked and with the time, and returns it as the status line shows it.
     std::string listFailure(std::string_view failure);
     static bool succeeds(auto& step, auto failed)
